@@ -1,0 +1,17 @@
+// The stand-in's tolerances, in centimetres and radians.
+#pragma once
+
+namespace adsk {
+namespace detail {
+
+// Two points closer than this are one point (the host's equality test).
+constexpr double kPointEqualityTolerance = 1e-9;
+// Vectors shorter than this have no direction.
+constexpr double kZeroVectorLength = 1e-12;
+// Directions within this angle are parallel (about 6e-8 degrees).
+constexpr double kAngularTolerance = 1e-9;
+// Matrices whose rotation part has a smaller determinant can't be inverted.
+constexpr double kSingularDeterminant = 1e-15;
+
+}  // namespace detail
+}  // namespace adsk

@@ -1,0 +1,32 @@
+// Test support over the running design.
+#include <adsk/testing/Bodies.h>
+
+#include "../src/brep_impl.h"
+#include "../src/design_impl.h"
+
+#include <stdexcept>
+
+namespace adsk {
+namespace testing {
+
+core::Ptr<fusion::BRepBody> addBody(const TopoDS_Shape& shape, const std::string& name) {
+  detail::ComponentImpl* root = detail::runningRootComponent();
+  if (!root) throw std::logic_error("addBody: the host is not running");
+  return root->addBody(shape, name);
+}
+
+TopoDS_Shape shapeOf(const core::Ptr<fusion::BRepBody>& body) {
+  auto* impl = detail::implOf<detail::BRepBodyImpl>(body);
+  return impl ? impl->shape() : TopoDS_Shape();
+}
+
+void insertProduct(size_t position, const std::string& productType) {
+  detail::ApplicationImpl* application = detail::runningApplication();
+  if (!application) throw std::logic_error("insertProduct: the host is not running");
+  auto& products = *application->document()->productList();
+  products.insert(products.begin() + static_cast<std::ptrdiff_t>(std::min(position, products.size())),
+                  detail::make<detail::ForeignProductImpl>(productType));
+}
+
+}  // namespace testing
+}  // namespace adsk

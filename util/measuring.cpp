@@ -1,0 +1,63 @@
+// Measuring in the jaw frame.
+#include "util/measuring.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace util {
+namespace {
+
+using adsk::core::Ptr;
+
+// Edges whose ends differ in height by less than this (cm) are horizontal.
+constexpr double kHorizontalEdgeTolerance = 1e-8;
+
+Ptr<adsk::core::MeasureManager> measure_manager() {
+  Ptr<adsk::core::Application> application = adsk::core::Application::get();
+  if (!application) return nullptr;
+  return application->measureManager();
+}
+
+}  // namespace
+
+// Only the start point's height enters the range: the two ends of a
+// horizontal edge agree to within the tolerance anyway.
+bool get_z_range_of_horizontal_edges(const Ptr<adsk::fusion::Sketch>& sketch, Ptr<adsk::fusion::BRepBody> body,
+                                     double& zmin, double& zmax) {
+  Ptr<adsk::fusion::BRepEdges> edges = body->edges();
+  if (!edges) return false;
+  zmin = DBL_MAX;
+  zmax = -DBL_MAX;
+  for (size_t index = 0; index < edges->count(); ++index) {
+    Ptr<adsk::fusion::BRepEdge> edge = edges->item(index);
+    if (!edge) return false;
+    Ptr<adsk::core::Point3D> start = sketch->modelToSketchSpace(edge->startVertex()->geometry());
+    Ptr<adsk::core::Point3D> end = sketch->modelToSketchSpace(edge->endVertex()->geometry());
+    if (std::abs(start->z() - end->z()) < kHorizontalEdgeTolerance) {
+      const double z = start->z();
+      if (zmin > z) zmin = z;
+      if (z > zmax) zmax = z;
+    }
+  }
+  return true;
+}
+
+Ptr<adsk::core::OrientedBoundingBox3D> get_oriented_bounding_box(const GripnestsOrientation& orientation,
+                                                                 Ptr<adsk::fusion::BRepBody> body) {
+  Ptr<adsk::core::MeasureManager> manager = measure_manager();
+  if (!manager) return nullptr;
+  return manager->getOrientedBoundingBox(Ptr<adsk::core::Base>(body), orientation.opening_direction,
+                                         orientation.third_axis);
+}
+
+Ptr<adsk::core::OrientedBoundingBox3D> get_sketch_aligned_bounding_box(const Ptr<adsk::fusion::Sketch>& sketch,
+                                                                       Ptr<adsk::fusion::BRepBody> body) {
+  Ptr<adsk::core::MeasureManager> manager = measure_manager();
+  if (!manager) return nullptr;
+  Ptr<adsk::core::Point3D> origin;
+  Ptr<adsk::core::Vector3D> x_axis, y_axis, z_axis;
+  sketch->transform()->getAsCoordinateSystem(origin, x_axis, y_axis, z_axis);
+  return manager->getOrientedBoundingBox(Ptr<adsk::core::Base>(body), x_axis, y_axis);
+}
+
+}  // namespace util
