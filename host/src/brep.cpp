@@ -15,6 +15,8 @@
 #include <GProp_GProps.hxx>
 #include <IntTools_Context.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 
@@ -28,6 +30,12 @@ using VerticesCollection = ListCollection<fusion::BRepVertices, fusion::BRepVert
 
 // Area integration precision; the default is loose on B-spline faces.
 constexpr double kAreaPrecision = 1e-9;
+
+// OCCT closes periodic faces with seam edges and collapses poles into
+// degenerate edges; the host's bodies have neither (a sphere has no edge).
+bool isModellingArtefact(const TopoDS_Edge& edge, const TopoDS_Face& face) {
+  return BRep_Tool::Degenerated(edge) || BRep_Tool::IsClosed(edge, face);
+}
 
 }  // namespace
 
@@ -164,11 +172,20 @@ void BRepBodyImpl::buildTopology() const {
   topologyBuilt_ = true;
   auto* self = const_cast<BRepBodyImpl*>(this);
   TopTools_IndexedMapOfShape map;
+  TopTools_MapOfShape artefacts;  // seams and degenerate edges, left out
   TopExp::MapShapes(shape_, TopAbs_FACE, map);
   for (int i = 1; i <= map.Extent(); ++i) faces_->push_back(make<BRepFaceImpl>(self, TopoDS::Face(map(i))));
   map.Clear();
+  for (int i = 1; i <= map.Extent(); ++i) {
+    for (TopExp_Explorer it(map(i), TopAbs_EDGE); it.More(); it.Next()) {
+      const TopoDS_Edge& edge = TopoDS::Edge(it.Current());
+      if (isModellingArtefact(edge, TopoDS::Face(map(i)))) artefacts.Add(edge);
+    }
+  }
+  map.Clear();
   TopExp::MapShapes(shape_, TopAbs_EDGE, map);
-  for (int i = 1; i <= map.Extent(); ++i) edges_->push_back(make<BRepEdgeImpl>(self, TopoDS::Edge(map(i))));
+  for (int i = 1; i <= map.Extent(); ++i)
+    if (!artefacts.Contains(map(i))) edges_->push_back(make<BRepEdgeImpl>(self, TopoDS::Edge(map(i))));
   map.Clear();
   TopExp::MapShapes(shape_, TopAbs_VERTEX, map);
   for (int i = 1; i <= map.Extent(); ++i)

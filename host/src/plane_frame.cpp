@@ -23,8 +23,8 @@ gp_Ax3 frameOfPlane(const gp_Pnt& pointOnPlane, const gp_Dir& normal) {
     if (alignment < smallestAlignment) smallestAlignment = alignment, reference = axis;
   }
   const gp_Vec inPlane = gp_Vec(reference) - gp_Vec(normal) * normal.Dot(reference);
-  const gp_Vec toOrigin(pointOnPlane, gp::Origin());
-  const gp_Pnt foot = pointOnPlane.Translated(gp_Vec(normal) * toOrigin.Dot(gp_Vec(normal)));
+  const double height = gp_Vec(gp::Origin(), pointOnPlane).Dot(gp_Vec(normal));
+  const gp_Pnt foot = gp::Origin().Translated(gp_Vec(normal) * height);
   return gp_Ax3(foot, normal, gp_Dir(inPlane));
 }
 
