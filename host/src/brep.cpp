@@ -174,13 +174,11 @@ void BRepBodyImpl::buildTopology() const {
   TopTools_IndexedMapOfShape map;
   TopTools_MapOfShape artefacts;  // seams and degenerate edges, left out
   TopExp::MapShapes(shape_, TopAbs_FACE, map);
-  for (int i = 1; i <= map.Extent(); ++i) faces_->push_back(make<BRepFaceImpl>(self, TopoDS::Face(map(i))));
-  map.Clear();
   for (int i = 1; i <= map.Extent(); ++i) {
-    for (TopExp_Explorer it(map(i), TopAbs_EDGE); it.More(); it.Next()) {
-      const TopoDS_Edge& edge = TopoDS::Edge(it.Current());
-      if (isModellingArtefact(edge, TopoDS::Face(map(i)))) artefacts.Add(edge);
-    }
+    const TopoDS_Face& face = TopoDS::Face(map(i));
+    faces_->push_back(make<BRepFaceImpl>(self, face));
+    for (TopExp_Explorer it(face, TopAbs_EDGE); it.More(); it.Next())
+      if (isModellingArtefact(TopoDS::Edge(it.Current()), face)) artefacts.Add(it.Current());
   }
   map.Clear();
   TopExp::MapShapes(shape_, TopAbs_EDGE, map);

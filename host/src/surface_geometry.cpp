@@ -4,6 +4,7 @@
 #include <adsk/core/Point3D.h>
 #include <adsk/core/Vector3D.h>
 
+#include "faults.h"
 #include "object.h"
 #include "occt_convert.h"
 #include "plane_frame.h"
@@ -58,7 +59,7 @@ class FaceEvaluator : public Object<core::SurfaceEvaluator> {
   explicit FaceEvaluator(const TopoDS_Face& face) : face_(face) {}
 
   bool getNormalAtPoint(const core::Ptr<core::Point3D>& point, core::Ptr<core::Vector3D>& normal) const override {
-    if (!point) return false;
+    if (!point || faultInjected("SurfaceEvaluator::getNormalAtPoint")) return false;
     GeomAPI_ProjectPointOnSurf projection(toPnt(*point), BRep_Tool::Surface(face_));
     if (projection.NbPoints() == 0) return false;
     double u = 0.0, v = 0.0;
@@ -67,7 +68,8 @@ class FaceEvaluator : public Object<core::SurfaceEvaluator> {
     if (!properties.IsNormalDefined()) return false;
     gp_Dir direction = properties.Normal();
     if (face_.Orientation() == TopAbs_REVERSED) direction.Reverse();
-    normal = toVector3D(direction.XYZ());
+    // Adding zero turns a negative zero into a plain one.
+    normal = ValueFactory::vector(direction.X() + 0.0, direction.Y() + 0.0, direction.Z() + 0.0);
     return true;
   }
 

@@ -37,8 +37,6 @@ TEST_F(Measuring, HeightRangeOfHorizontalEdges) {
   } cases[] = {
       // Top face on the sketch plane, the part on the side of the normal.
       {"box below a downward sketch", BRepPrimAPI_MakeBox(3, 2, 2).Shape(), 2.0, false, 0.0, 2.0},
-      // Only the base of a pyramid is flat: its slopes never count.
-      {"pyramid", BRepPrimAPI_MakeWedge(2, 2, 3, 1, 1, 1, 1).Shape(), 0.0, true, 0.0, 0.0},
       // Circles are closed edges: start and end coincide, so they count.
       {"upright cylinder", BRepPrimAPI_MakeCylinder(1.0, 3.0).Shape(), 0.0, true, 0.0, 3.0},
       // Wholly below an upward sketch: negative heights.

@@ -67,17 +67,22 @@ TEST_F(Orientation, RejectsFacesOffARightAngleByAMicroradian) {
 }
 
 TEST_F(Orientation, AnEmptySpindleFaceStopsBeforeTheOpeningFaceIsAsked) {
+  Ptr<BRepFace> opening = faceFacing(block, 0, 1, 0);
   adsk::testing::FaultScope fault("BRepFace::pointOnFace", 1);
-  GripnestsOrientation orientation(nullptr, faceFacing(block, 0, 1, 0));
+  GripnestsOrientation orientation(nullptr, opening);
   EXPECT_FALSE(orientation.valid);
   EXPECT_FALSE(orientation.spindle_direction);
   EXPECT_EQ(adsk::testing::pendingFaults("BRepFace::pointOnFace"), 1);
 }
 
 TEST_F(Orientation, HostRefusalsLeaveTheRecordInvalid) {
-  for (const char* operation : {"BRepFace::pointOnFace", "BRepFace::evaluator"}) {
+  Ptr<BRepFace> spindle = faceFacing(block, 0, 0, 1), opening = faceFacing(block, 0, 1, 0);
+  for (const char* operation :
+       {"BRepFace::pointOnFace", "BRepFace::evaluator", "SurfaceEvaluator::getNormalAtPoint"}) {
     adsk::testing::FaultScope fault(operation, 1);
-    EXPECT_FALSE(GripnestsOrientation(faceFacing(block, 0, 0, 1), faceFacing(block, 0, 1, 0)).valid) << operation;
+    GripnestsOrientation orientation(spindle, opening);
+    EXPECT_FALSE(orientation.valid) << operation;
+    EXPECT_FALSE(orientation.spindle_direction) << operation;
   }
 }
 
