@@ -175,6 +175,7 @@ struct BoxCase {
   const char* what;
   double length[3], width[3];
   double expected[3];  // length, width, height
+  friend void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class OrientedBoxes : public HostTest, public ::testing::WithParamInterface<BoxCase> {};

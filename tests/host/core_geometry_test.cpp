@@ -106,6 +106,10 @@ TEST(Matrices, TransformByAppliesTheGivenMatrixAfterThisOne) {
 struct RotateToCase {
   double from[3], to[3], axis[3];
   double probe[3], expected[3];
+  friend void PrintTo(const RotateToCase& c, std::ostream* os) {
+    *os << "from (" << c.from[0] << "," << c.from[1] << "," << c.from[2] << ") to (" << c.to[0] << "," << c.to[1]
+        << "," << c.to[2] << ")";
+  }
 };
 
 class RotateTo : public ::testing::TestWithParam<RotateToCase> {};
@@ -139,6 +143,7 @@ struct ExpressionCase {
   const char* expression;
   bool valid;
   double centimetres;
+  friend void PrintTo(const ExpressionCase& c, std::ostream* os) { *os << '"' << c.expression << '"'; }
 };
 
 class ValueExpressions : public ::testing::TestWithParam<ExpressionCase> {};
