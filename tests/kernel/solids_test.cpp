@@ -1,0 +1,146 @@
+// Extrusions of sketch regions and the booleans that combine solids.
+#include "kernel/solids.h"
+
+#include <gtest/gtest.h>
+
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <Bnd_Box.hxx>
+#include <TopExp_Explorer.hxx>
+#include <algorithm>
+#include <cmath>
+
+#include "kernel/regions.h"
+#include "sketch_fixture.h"
+
+namespace kernel::test {
+namespace {
+
+int solidCount(const TopoDS_Shape& shape) {
+  int count = 0;
+  for (TopExp_Explorer it(shape, TopAbs_SOLID); it.More(); it.Next()) ++count;
+  return count;
+}
+
+// The extent of the shape along a direction through the origin.
+std::pair<double, double> extentAlong(const TopoDS_Shape& shape, const gp_Dir& direction) {
+  Bnd_Box box;
+  BRepBndLib::AddOptimal(shape, box, false, false);
+  double xmin, ymin, zmin, xmax, ymax, zmax;
+  box.Get(xmin, ymin, zmin, xmax, ymax, zmax);
+  double low = 1e100, high = -1e100;
+  for (const double x : {xmin, xmax})
+    for (const double y : {ymin, ymax})
+      for (const double z : {zmin, zmax}) {
+        const double along = gp_Vec(x, y, z).Dot(gp_Vec(direction));
+        low = std::min(low, along);
+        high = std::max(high, along);
+      }
+  return {low, high};
+}
+
+TopoDS_Face rectangleFace(const Sketch& sketch, double u0, double v0, double u1, double v1) {
+  BRepBuilderAPI_MakeWire wire;
+  for (const TopoDS_Edge& edge : sketch.rectangle(u0, v0, u1, v1)) wire.Add(edge);
+  return BRepBuilderAPI_MakeFace(sketch.plane, wire.Wire(), true);
+}
+
+struct SweepCase {
+  const char* name;
+  double sideOne, sideTwo;
+  double low, high;  // expected extent along the normal
+};
+
+TEST(ExtrudeRegions, SweepsBySidesAlongTheNormal) {
+  const Sketch sketch = xySketch();
+  const TopoDS_Face face = rectangleFace(sketch, 0, 0, 2, 1);
+  for (const SweepCase& c :
+       {SweepCase{"one side", 3, 0, 0, 3}, SweepCase{"negative side", -3, 0, -3, 0},
+        SweepCase{"two sides", 2, 1, -1, 2}, SweepCase{"negative second side", 2, -1, 0, 2},
+        SweepCase{"both against the normal", -1, 2, -2, 0}}) {
+    const std::vector<TopoDS_Solid> solids = extrudeRegions({face}, gp::DZ(), c.sideOne, c.sideTwo);
+    ASSERT_EQ(solids.size(), 1u) << c.name;
+    EXPECT_TRUE(BRepCheck_Analyzer(solids[0]).IsValid()) << c.name;
+    EXPECT_NEAR(volumeOf(solids[0]), 2 * (c.high - c.low), 1e-9) << c.name;
+    const auto [low, high] = extentAlong(solids[0], gp::DZ());
+    EXPECT_NEAR(low, c.low, 1e-9) << c.name;
+    EXPECT_NEAR(high, c.high, 1e-9) << c.name;
+  }
+  EXPECT_TRUE(extrudeRegions({face}, gp::DZ(), 0, 0).empty());
+  EXPECT_TRUE(extrudeRegions({}, gp::DZ(), 1, 0).empty());
+}
+
+// The profiles of a sketch, as a host extrusion receives them: pieces of one
+// outline fuse into one body, separate outlines stay separate bodies.
+TEST(ExtrudeRegions, FusesTouchingProfilesIntoOneSolid) {
+  const Sketch sketch = tiltedSketch();
+  const std::vector<TopoDS_Edge> edges =
+      joined(joined(sketch.rectangle(0, 0, 2, 2), sketch.rectangle(1, 1, 3, 3)),
+             joined(sketch.rectangle(5, 0, 6, 1), {sketch.circle(5.5, 0.5, 0.25)}));
+  const std::vector<TopoDS_Face> profiles = boundedRegions(edges, sketch.plane);
+  ASSERT_EQ(profiles.size(), 5u);
+  const std::vector<TopoDS_Solid> solids = extrudeRegions(profiles, sketch.plane.Axis().Direction(), 0.5, 0);
+  ASSERT_EQ(solids.size(), 2u);
+  for (const TopoDS_Solid& solid : solids) {
+    EXPECT_TRUE(BRepCheck_Analyzer(solid).IsValid());
+    const double volume = volumeOf(solid);
+    if (std::abs(volume - 1 * 0.5) < 1e-9) continue;  // the square with its disc
+    EXPECT_NEAR(volume, 7 * 0.5, 1e-9);
+    // The overlap's three profiles leave no inner faces behind: eight sides
+    // and two caps.
+    int faces = 0;
+    for (TopExp_Explorer it(solid, TopAbs_FACE); it.More(); it.Next()) ++faces;
+    EXPECT_EQ(faces, 10);
+  }
+}
+
+TEST(IntersectSolids, KeepsEachConnectedPieceOfTheCommonPart) {
+  const TopoDS_Shape body = BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), 10, 10, 1).Shape();
+  const Sketch sketch = xySketch();
+  // Two overlapping tools in one corner, one in the other: two pieces.
+  const std::vector<TopoDS_Solid> tools =
+      joined(joined(extrudeRegions({rectangleFace(sketch, -1, -1, 2, 2)}, gp::DZ(), 3, 1),
+                    extrudeRegions({rectangleFace(sketch, 1, 1, 3, 3)}, gp::DZ(), 3, 1)),
+             extrudeRegions({rectangleFace(sketch, 8, 8, 12, 12)}, gp::DZ(), 0.5, 0));
+  ASSERT_EQ(tools.size(), 3u);
+  const std::vector<TopoDS_Solid> common = intersectSolids(body, tools);
+  ASSERT_EQ(common.size(), 2u);
+  std::vector<double> volumes{volumeOf(common[0]), volumeOf(common[1])};
+  std::sort(volumes.begin(), volumes.end());
+  EXPECT_NEAR(volumes[0], 2 * 2 * 0.5, 1e-9);        // corner at (8..10, 8..10), z 0..0.5
+  EXPECT_NEAR(volumes[1], (4 + 4 - 1) * 1.0, 1e-9);  // union of the overlapping pair inside the box
+  EXPECT_TRUE(
+      intersectSolids(body, extrudeRegions({rectangleFace(sketch, 20, 20, 21, 21)}, gp::DZ(), 1, 0)).empty());
+}
+
+TEST(CutSolids, RemovesTheUnionOfAllToolsAtOnce) {
+  const TopoDS_Shape target = BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), 10, 4, 2).Shape();
+  const Sketch sketch = xySketch();
+  // Two overlapping tools that together cut the block in two, and one inside.
+  const std::vector<TopoDS_Solid> slot =
+      joined(extrudeRegions({rectangleFace(sketch, 4, -1, 5, 3)}, gp::DZ(), 3, 1),
+             extrudeRegions({rectangleFace(sketch, 4.5, 2, 6, 5)}, gp::DZ(), 3, 1));
+  const std::vector<TopoDS_Solid> pocket =
+      extrudeRegions({rectangleFace(sketch, 1, 1, 2, 2)}, gp::DZ(), 1, 0);
+  std::vector<TopoDS_Shape> tools(slot.begin(), slot.end());
+  tools.push_back(pocket.front());
+  const double toolVolume = volumeOf(tools[0]);
+
+  const std::optional<TopoDS_Shape> cut = cutSolids(target, tools);
+  ASSERT_TRUE(cut);
+  EXPECT_TRUE(BRepCheck_Analyzer(*cut).IsValid());
+  EXPECT_EQ(solidCount(*cut), 2);
+  const double slotInside = (1 * 3 + 1.5 * 2 - 0.5 * 1) * 2;  // both tools within the block, overlap once
+  EXPECT_NEAR(volumeOf(*cut), 10 * 4 * 2 - slotInside - 1, 1e-9);
+  EXPECT_NEAR(volumeOf(tools[0]), toolVolume, 1e-12);
+
+  const std::optional<TopoDS_Shape> untouched = cutSolids(target, {});
+  ASSERT_TRUE(untouched);
+  EXPECT_NEAR(volumeOf(*untouched), 80, 1e-9);
+}
+
+}  // namespace
+}  // namespace kernel::test
