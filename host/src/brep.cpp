@@ -10,6 +10,7 @@
 #include "surface_geometry.h"
 
 #include <BOPTools_AlgoTools3D.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepGProp.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
@@ -139,6 +140,13 @@ core::Ptr<fusion::BRepVertices> BRepBodyImpl::vertices() const {
 
 core::Ptr<fusion::Component> BRepBodyImpl::parentComponent() const {
   return core::Ptr<fusion::Component>(component_);
+}
+
+core::Ptr<fusion::BRepBody> BRepBodyImpl::copyToComponent(const core::Ptr<core::Base>& target) {
+  auto* component = dynamic_cast<ComponentImpl*>(target.get());
+  if (!isValid() || !component || faultInjected("BRepBody::copyToComponent")) return nullptr;
+  // A copy of its own, so that booleans never meet the original's topology.
+  return component->addBody(BRepBuilderAPI_Copy(shape_).Shape());
 }
 
 bool BRepBodyImpl::deleteMe() {

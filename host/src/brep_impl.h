@@ -80,6 +80,7 @@ class BRepBodyImpl : public Object<fusion::BRepBody> {
   core::Ptr<fusion::BRepEdges> edges() const override;
   core::Ptr<fusion::BRepVertices> vertices() const override;
   core::Ptr<fusion::Component> parentComponent() const override;
+  core::Ptr<fusion::BRepBody> copyToComponent(const core::Ptr<core::Base>& target) override;
   bool deleteMe() override;
 
   // The stand-in's side.

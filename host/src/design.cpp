@@ -10,6 +10,7 @@
 #include "import_manager_impl.h"
 #include "measure_manager_impl.h"
 #include "sketch_impl.h"
+#include "ui_user_interface_impl.h"
 
 #include <algorithm>
 #include <mutex>
@@ -90,7 +91,9 @@ core::Ptr<DesignImpl> DocumentImpl::design() const {
 ApplicationImpl::ApplicationImpl()
     : document_(make<DocumentImpl>()),
       measureManager_(make<MeasureManagerImpl>()),
-      importManager_(make<ImportManagerImpl>()) {}
+      importManager_(make<ImportManagerImpl>()),
+      userInterface_(make<UserInterfaceImpl>()),
+      preferences_(make<PreferencesImpl>()) {}
 
 ApplicationImpl::~ApplicationImpl() = default;
 

@@ -9,7 +9,9 @@ namespace core {
 class Document;
 class ImportManager;
 class MeasureManager;
+class Preferences;
 class Product;
+class UserInterface;
 
 class Application : public Base {
  public:
@@ -22,6 +24,8 @@ class Application : public Base {
   virtual Ptr<Product> activeProduct() const = 0;
   virtual Ptr<MeasureManager> measureManager() const = 0;
   virtual Ptr<ImportManager> importManager() const = 0;
+  virtual Ptr<UserInterface> userInterface() const = 0;
+  virtual Ptr<Preferences> preferences() const = 0;
 };
 
 }  // namespace core

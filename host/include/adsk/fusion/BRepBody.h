@@ -30,6 +30,9 @@ class BRepBody : public core::Base {
   virtual core::Ptr<BRepVertices> vertices() const = 0;
 
   virtual core::Ptr<Component> parentComponent() const = 0;
+  // A new body in the target Component with a copy of this body's shape;
+  // empty for any other target.
+  virtual core::Ptr<BRepBody> copyToComponent(const core::Ptr<core::Base>& target) = 0;
   // The body leaves the design; the object answers isValid() false.
   virtual bool deleteMe() = 0;
 };

@@ -11,6 +11,7 @@ namespace fusion {
 
 class BRepBodies;
 class ConstructionPlanes;
+class Features;
 class Sketches;
 
 class Component : public core::Base {
@@ -21,6 +22,7 @@ class Component : public core::Base {
   virtual core::Ptr<BRepBodies> bRepBodies() const = 0;
   virtual core::Ptr<ConstructionPlanes> constructionPlanes() const = 0;
   virtual core::Ptr<Sketches> sketches() const = 0;
+  virtual core::Ptr<Features> features() const = 0;
 };
 
 }  // namespace fusion

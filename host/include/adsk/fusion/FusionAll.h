@@ -1,14 +1,32 @@
 // Every adsk::fusion interface of the host.
 #pragma once
 
+#include <adsk/fusion/AreaProperties.h>
 #include <adsk/fusion/BRepBody.h>
 #include <adsk/fusion/BRepEdge.h>
 #include <adsk/fusion/BRepFace.h>
 #include <adsk/fusion/BRepVertex.h>
+#include <adsk/fusion/CombineFeature.h>
 #include <adsk/fusion/Component.h>
 #include <adsk/fusion/ConstructionPlane.h>
 #include <adsk/fusion/Design.h>
+#include <adsk/fusion/ExportManager.h>
+#include <adsk/fusion/ExtentDefinition.h>
+#include <adsk/fusion/ExtrudeFeature.h>
+#include <adsk/fusion/Features.h>
+#include <adsk/fusion/FusionTypeDefs.h>
 #include <adsk/fusion/Occurrence.h>
+#include <adsk/fusion/Profile.h>
 #include <adsk/fusion/Sketch.h>
+#include <adsk/fusion/SketchArc.h>
+#include <adsk/fusion/SketchCircle.h>
+#include <adsk/fusion/SketchConicCurve.h>
+#include <adsk/fusion/SketchControlPointSpline.h>
 #include <adsk/fusion/SketchCurve.h>
 #include <adsk/fusion/SketchCurves.h>
+#include <adsk/fusion/SketchEllipse.h>
+#include <adsk/fusion/SketchEllipticalArc.h>
+#include <adsk/fusion/SketchFittedSpline.h>
+#include <adsk/fusion/SketchFixedSpline.h>
+#include <adsk/fusion/SketchLine.h>
+#include <adsk/fusion/SketchPoint.h>

@@ -1,0 +1,83 @@
+// Test support: the host's side of a command dialog, as a user works it.
+//
+// A session starts a command definition's command (its commandCreated event
+// builds the dialog), then makes the user's changes one at a time, each
+// raising one inputChanged event with the changed input: a pick, a pick
+// taken back, a cleared selection, a typed value, a ticked or cleared box.
+// Hidden or disabled inputs (or inputs in a hidden or disabled group) cannot
+// be changed, just as in the host. OK asks the validateInputs event first
+// when the inputs changed since the last validation, and is refused while
+// the last validation said no; it raises execute, then destroy. Cancel
+// raises destroy. A selection's minimum count is not enforced by OK.
+//
+// What the handlers let out of notify is caught, as the host does, and kept
+// in handlerFailures(). A session dropped while open raises nothing.
+#pragma once
+
+#include <adsk/core/Base.h>
+#include <adsk/core/Command.h>
+#include <adsk/core/CommandDefinitions.h>
+#include <adsk/core/CommandInputs.h>
+#include <adsk/core/SelectionCommandInput.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace adsk {
+namespace testing {
+
+class DialogSession {
+ public:
+  // Starts the command of the running host's definition with this id.
+  explicit DialogSession(const std::string& commandId);
+  explicit DialogSession(const core::Ptr<core::CommandDefinition>& definition);
+
+  // Started, and neither OK'd nor cancelled.
+  bool isOpen() const { return open_; }
+  // Empty when no command was started.
+  core::Ptr<core::Command> command() const { return command_; }
+  core::Ptr<core::CommandInputs> inputs() const;
+
+  // The user's changes; each answers false, and raises nothing, when the
+  // dialog is closed, the input is missing, of another kind, hidden or
+  // disabled, or the host refuses the change (a pick that passes no filter,
+  // a full selection, an unparsable value, a box already in that state).
+  bool pick(const std::string& inputId, const core::Ptr<core::Base>& entity);
+  bool unpick(const std::string& inputId, const core::Ptr<core::Base>& entity);
+  bool clearSelection(const std::string& inputId);
+  bool typeValue(const std::string& inputId, const std::string& expression);
+  bool setChecked(const std::string& inputId, bool value);
+
+  // Raises validateInputs; whether the handlers allow OK.
+  bool validate();
+  // False, and nothing raised, when the dialog is closed or OK is not allowed.
+  bool pressOK();
+  void cancel();
+
+  // What the handlers let out, in order, each as "event: message".
+  std::vector<std::string> handlerFailures() const;
+
+ private:
+  // The input when the user can change it now.
+  core::Ptr<core::CommandInput> changeable(const std::string& inputId) const;
+  bool changed(const core::Ptr<core::CommandInput>& input);
+
+  core::Ptr<core::Command> command_;
+  bool open_ = false;
+  // The answer of the last validation, none since the last change.
+  std::optional<bool> validated_;
+};
+
+// What the host knows of a dialog that its programming interface does not
+// tell: a selection's filters and limits (minimum, maximum), the sizes set
+// for the dialog (width, height), and how many handlers an event holds.
+std::vector<std::string> selectionFilters(const core::Ptr<core::SelectionCommandInput>& input);
+std::pair<int, int> selectionLimits(const core::Ptr<core::SelectionCommandInput>& input);
+std::optional<std::pair<int, int>> dialogInitialSize(const core::Ptr<core::Command>& command);
+std::optional<std::pair<int, int>> dialogMinimumSize(const core::Ptr<core::Command>& command);
+size_t handlerCount(const core::Ptr<core::Base>& event);
+
+}  // namespace testing
+}  // namespace adsk
