@@ -7,7 +7,7 @@
 
 #include "logging/logging.h"
 #include "util/design_helpers.h"
-#include "util/relief_holes.h"
+#include "util/outline_queries.h"
 #include "util/silhouette_closures.h"
 #include "util/sketch_curves_utils/discretised_parametrised_closed_sketch_curve.h"
 #include "util/sketch_curves_utils/parametrised_closed_sketch_curve.h"
@@ -92,10 +92,7 @@ bool InterlockClosure::create_interlock_prevention_bodies(const Ptr<Sketch>& sec
   const Ptr<SketchLines> lines = targetCurves->sketchLines();
   if (!lines) return false;
 
-  std::vector<Ptr<SketchCurve>> list;
-  list.reserve(curves->count());
-  for (size_t i = 0; i < curves->count(); ++i) list.push_back(curves->item(i));
-  const std::vector<SketchCurveChain> chains = sortIntoClosedChains(list);
+  const std::vector<SketchCurveChain> chains = closed_chains_of(curves);
   if (chains.empty()) return false;
   const std::optional<size_t> outer = find_outer_loop(chains, Minv);
   if (!outer) return false;

@@ -6,19 +6,17 @@
 
 #include "logging/logging.h"
 #include "util/design_helpers.h"
+#include "util/outline_queries.h"
 #include "util/silhouette_closures.h"
 #include "util/sketch_curves_utils/parametrised_closed_sketch_curve.h"
-#include "util/sketch_curves_utils/sketch_curve_points.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <string>
 
 namespace util {
 namespace {
 
-using adsk::core::Matrix3D;
 using adsk::core::ObjectCollection;
 using adsk::core::Point3D;
 using adsk::core::Ptr;
@@ -27,12 +25,9 @@ using adsk::fusion::BRepBodies;
 using adsk::fusion::Profiles;
 using adsk::fusion::Sketch;
 using adsk::fusion::SketchCircles;
-using adsk::fusion::SketchCurve;
 using adsk::fusion::SketchCurves;
 using namespace _sketch_curves_utils;
 
-// Spacing of the samples that look for the outline's farthest reach, cm.
-constexpr double kOuterLoopSampleStep = 0.01;
 // A clearance c leaves a diagonal of 2 * sqrt(2) * c in a right-angled corner.
 const double kClearanceDiagonalFactor = 2.0 * std::sqrt(2.0);
 // How far beyond the gap, in relief diameters, corners still get no hole.
@@ -51,33 +46,6 @@ std::string xy(const Ptr<Point3D>& p) { return std::to_string(p->x()) + "," + st
 
 }  // namespace
 
-Ptr<Point3D> to_jaw_frame(const Ptr<Point3D>& p, const Ptr<Matrix3D>& Minv) {
-  Ptr<Point3D> copy = p->copy();
-  copy->transformBy(Minv);
-  return copy;
-}
-
-// Every oriented curve of every chain is evaluated at n = ceil(length / step)
-// parameters u = 0, du, 2 du, ... (1 - u for a reversed curve); a sample
-// strictly above the best so far makes its chain the outer loop.
-std::optional<size_t> find_outer_loop(const std::vector<SketchCurveChain>& chains, const Ptr<Matrix3D>& Minv) {
-  std::optional<size_t> outer;
-  double farthest = -DBL_MAX;
-  for (size_t c = 0; c < chains.size(); ++c) {
-    for (const OrientedSketchCurve& oriented : chains[c]) {
-      const int n = static_cast<int>(std::ceil(oriented.curve->length() / kOuterLoopSampleStep));
-      if (n <= 0) continue;
-      const double du = 1.0 / n;
-      double u = 0.0;
-      for (int j = 0; j < n; ++j, u += du) {
-        const Ptr<Point3D> p = getPointAtParameter(oriented.curve, oriented.reversed ? 1.0 - u : u);
-        const double y = to_jaw_frame(p, Minv)->y();
-        if (y > farthest) farthest = y, outer = c;
-      }
-    }
-  }
-  return outer;
-}
 
 double relief_diameter(const GripnestsParams& params) {
   return std::max(params.corner_relief_drill_size, kClearanceDiagonalFactor * params.all_around_clearance);
@@ -99,10 +67,7 @@ bool ReliefHolesClosure::process_relief_holes(const Ptr<Sketch>& silhouette, con
   const Ptr<SketchCircles> circles = holeCurves->sketchCircles();
   if (!circles) return false;
 
-  std::vector<Ptr<SketchCurve>> list;
-  list.reserve(curves->count());
-  for (size_t i = 0; i < curves->count(); ++i) list.push_back(curves->item(i));
-  const std::vector<SketchCurveChain> chains = sortIntoClosedChains(list);
+  const std::vector<SketchCurveChain> chains = closed_chains_of(curves);
   if (chains.empty()) return false;
   const std::optional<size_t> outer = find_outer_loop(chains, Minv);
   if (!outer) return false;

@@ -4,7 +4,7 @@
 #include "util/valley_closing.h"
 
 #include "logging/logging.h"
-#include "util/relief_holes.h"
+#include "util/outline_queries.h"
 
 #include <algorithm>
 #include <cfloat>
