@@ -28,5 +28,14 @@ void insertProduct(size_t position, const std::string& productType) {
                   detail::make<detail::ForeignProductImpl>(productType));
 }
 
+bool removeProduct(size_t position) {
+  detail::ApplicationImpl* application = detail::runningApplication();
+  if (!application) throw std::logic_error("removeProduct: the host is not running");
+  auto& products = *application->document()->productList();
+  if (position >= products.size()) return false;
+  products.erase(products.begin() + static_cast<std::ptrdiff_t>(position));
+  return true;
+}
+
 }  // namespace testing
 }  // namespace adsk

@@ -80,6 +80,13 @@ TEST_F(DesignHelpers, IdentityMatrixAndTheDesign) {
   EXPECT_FALSE(util::root_component());
 }
 
+TEST_F(DesignHelpers, ADocumentWithoutADesignHasNoRootComponent) {
+  adsk::testing::insertProduct(0, "CAMProductType");
+  ASSERT_TRUE(adsk::testing::removeProduct(1));
+  EXPECT_FALSE(util::find_design());
+  EXPECT_FALSE(util::root_component());
+}
+
 TEST_F(DesignHelpers, OffsetPlanes) {
   Ptr<ConstructionPlane> same = util::create_offset_plane(plane_, 0.0);
   ASSERT_TRUE(same);

@@ -20,6 +20,9 @@ TopoDS_Shape shapeOf(const core::Ptr<fusion::BRepBody>& body);
 // Puts a product of another type into the active document at this position,
 // before the design when position is 0.
 void insertProduct(size_t position, const std::string& productType);
+// Takes the product at this position out of the active document (the design
+// is at 0 in a fresh document); false past the end.
+bool removeProduct(size_t position);
 
 }  // namespace testing
 }  // namespace adsk
