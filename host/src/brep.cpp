@@ -6,12 +6,13 @@
 #include "curve_geometry.h"
 #include "design_impl.h"
 #include "faults.h"
+#include "kernel/surface_properties.h"
 #include "occt_convert.h"
 #include "surface_geometry.h"
 
 #include <BOPTools_AlgoTools3D.hxx>
-#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepGProp.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <IntTools_Context.hxx>
@@ -28,9 +29,6 @@ namespace {
 using FacesCollection = ListCollection<fusion::BRepFaces, fusion::BRepFace>;
 using EdgesCollection = ListCollection<fusion::BRepEdges, fusion::BRepEdge>;
 using VerticesCollection = ListCollection<fusion::BRepVertices, fusion::BRepVertex>;
-
-// Area integration precision; the default is loose on B-spline faces.
-constexpr double kAreaPrecision = 1e-9;
 
 // OCCT closes periodic faces with seam edges and collapses poles into
 // degenerate edges; the host's bodies have neither (a sphere has no edge).
@@ -61,9 +59,7 @@ core::Ptr<core::Surface> BRepFaceImpl::geometry() const {
 
 double BRepFaceImpl::area() const {
   if (!isValid()) return 0.0;
-  GProp_GProps properties;
-  BRepGProp::SurfaceProperties(shape_, properties, kAreaPrecision);
-  return properties.Mass();
+  return kernel::surfaceArea(shape_);
 }
 
 core::Ptr<core::Point3D> BRepVertexImpl::geometry() const {

@@ -7,6 +7,7 @@
 
 #include "faults.h"
 #include "kernel/regions.h"
+#include "kernel/surface_properties.h"
 #include "occt_convert.h"
 #include "sketch_impl.h"
 
@@ -17,15 +18,10 @@ namespace adsk {
 namespace detail {
 namespace {
 
-// Relative precision of the area integration; the quick default is loose on
-// faces bounded by B-splines.
-constexpr double kAreaPrecision = 1e-9;
-
 class AreaPropertiesImpl : public Object<fusion::AreaProperties> {
  public:
   explicit AreaPropertiesImpl(const TopoDS_Face& face) {
-    GProp_GProps surface;
-    BRepGProp::SurfaceProperties(face, surface, kAreaPrecision);
+    const GProp_GProps surface = kernel::surfaceProperties(face);
     area_ = surface.Mass();
     centroid_ = surface.CentreOfMass();
     GProp_GProps boundary;

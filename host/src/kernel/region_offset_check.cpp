@@ -11,6 +11,8 @@
 // that must keep a loop inside it.
 #include "kernel/region_offset_check.h"
 
+#include "kernel/surface_properties.h"
+
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepClass_FaceClassifier.hxx>
@@ -43,15 +45,6 @@ constexpr double kFartherSlackRatio = 0.02;
 constexpr double kInPlaneTolerance = 1e-6;
 // Points sampled along each curve for the in-plane test.
 constexpr int kPlaneSamples = 8;
-// Relative precision of the area integration: the default is loose on faces
-// bounded by B-splines.
-constexpr double kAreaPrecision = 1e-9;
-
-double areaOf(const TopoDS_Shape& shape) {
-  GProp_GProps props;
-  BRepGProp::SurfaceProperties(shape, props, kAreaPrecision);
-  return props.Mass();
-}
 
 double perimeterOf(const TopoDS_Shape& shape) {
   GProp_GProps props;
@@ -99,7 +92,7 @@ bool holesSurvive(const TopoDS_Face& source, const std::vector<TopoDS_Face>& off
     if (it.Value().IsSame(outer)) continue;
     const std::optional<TopoDS_Face> hole = faceOfLoop(TopoDS::Wire(it.Value()), surface);
     if (!hole) return false;
-    if (areaOf(*hole) <= perimeterOf(*hole) * distance) continue;  // may close
+    if (surfaceArea(*hole) <= perimeterOf(*hole) * distance) continue;  // may close
     bool kept = false;
     for (const TopoDS_Face& face : offset)
       for (TopExp_Explorer edge(face, TopAbs_EDGE); edge.More() && !kept; edge.Next())
@@ -116,7 +109,7 @@ bool isSoundOffset(const TopoDS_Face& source, const std::vector<TopoDS_Face>& of
                    double signedDistance) {
   const bool grows = signedDistance > 0;
   const double distance = std::abs(signedDistance);
-  const double sourceArea = areaOf(source);
+  const double sourceArea = surfaceArea(source);
   if (offset.empty()) return !grows && sourceArea <= perimeterOf(source) * distance;
 
   BRep_Builder builder;
@@ -128,7 +121,7 @@ bool isSoundOffset(const TopoDS_Face& source, const std::vector<TopoDS_Face>& of
   double offsetArea = 0.0;
   for (const TopoDS_Face& face : offset) {
     if (!BRepCheck_Analyzer(face).IsValid()) return false;
-    offsetArea += areaOf(face);
+    offsetArea += surfaceArea(face);
     for (TopExp_Explorer it(face, TopAbs_EDGE); it.More(); it.Next()) {
       const TopoDS_Edge& edge = TopoDS::Edge(it.Current());
       if (!liesInPlane(edge, plane) || !atDistance(edge, sourceBoundary, distance)) return false;

@@ -7,7 +7,8 @@
 // weak order as std::stable_sort needs.
 #include "kernel/region_order.h"
 
-#include <BRepGProp.hxx>
+#include "kernel/surface_properties.h"
+
 #include <ElSLib.hxx>
 #include <GProp_GProps.hxx>
 #include <algorithm>
@@ -21,15 +22,10 @@ namespace {
 // Grid step (cm for centroids, cm^2 for areas) below which measures count
 // as equal.
 constexpr double kKeyGrid = 1e-4;
-// Precision of the area integration: the default is loose on faces bounded
-// by B-splines.
-constexpr double kAreaPrecision = 1e-9;
-
 using RegionKey = std::tuple<long long, long long, long long>;  // u, v, area on the grid
 
 RegionKey keyOf(const TopoDS_Face& face, const gp_Pln& plane) {
-  GProp_GProps props;
-  BRepGProp::SurfaceProperties(face, props, kAreaPrecision);
+  const GProp_GProps props = surfaceProperties(face);
   double u = 0.0, v = 0.0;
   ElSLib::Parameters(plane, props.CentreOfMass(), u, v);
   return {std::llround(u / kKeyGrid), std::llround(v / kKeyGrid), std::llround(props.Mass() / kKeyGrid)};

@@ -8,15 +8,15 @@
 // edges and are dropped, so dangling lines bound nothing.
 #include "kernel/regions.h"
 
+#include "kernel/surface_properties.h"
+
 #include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepCheck_Analyzer.hxx>
-#include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
 #include <Bnd_Box.hxx>
 #include <ElSLib.hxx>
-#include <GProp_GProps.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -39,10 +39,6 @@ constexpr double kRetryFuzzyValue = 1e-3;
 constexpr double kOutsideMargin = 1.0;
 // Regions smaller than this (cm^2) are rounding slivers, not profiles.
 constexpr double kMinRegionArea = 1e-12;
-// Relative precision of the area integration: the default is loose on faces
-// bounded by B-splines.
-constexpr double kAreaPrecision = 1e-9;
-
 TopoDS_Face faceAround(const std::vector<TopoDS_Edge>& edges, const gp_Pln& plane) {
   Bnd_Box box;
   for (const TopoDS_Edge& edge : edges) BRepBndLib::Add(edge, box);
@@ -89,9 +85,7 @@ TopoDS_Face withoutInternalEdges(const TopoDS_Face& face) {
 }
 
 bool isSoundRegion(const TopoDS_Face& face) {
-  GProp_GProps props;
-  BRepGProp::SurfaceProperties(face, props, kAreaPrecision);
-  return props.Mass() > kMinRegionArea && BRepCheck_Analyzer(face).IsValid();
+  return surfaceArea(face) > kMinRegionArea && BRepCheck_Analyzer(face).IsValid();
 }
 
 // The regions of one split, or nothing when the split fails or yields a

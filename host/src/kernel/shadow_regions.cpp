@@ -6,6 +6,7 @@
 #include "kernel/shadow_regions.h"
 
 #include "kernel/shadow_rejoin.h"
+#include "kernel/surface_properties.h"
 
 #include <BOPTools_AlgoTools3D.hxx>
 #include <BRepAlgoAPI_Splitter.hxx>
@@ -44,9 +45,6 @@ constexpr double kFuzzyValues[] = {0.0, 1e-4, 1e-3};
 // The large face reaches this far (cm) past the images' bounds; a covered
 // region within half of it of the border touched the border.
 constexpr double kBorderMargin = 1.0;
-// Relative precision of area integration: the quick estimate is poor on faces
-// bounded by B-splines.
-constexpr double kAreaPrecision = 1e-9;
 // The regions must tile the large face to within this fraction of its area:
 // area integration over faces bounded by long B-splines is good to a few
 // parts in a million only, even when asked for better.
@@ -77,12 +75,6 @@ Rectangle planeBounds(const Bnd_Box& box, const PlaneProjection& projection) {
         bounds.vMax = std::max(bounds.vMax, projection.v(corner));
       }
   return bounds;
-}
-
-double area(const TopoDS_Face& face) {
-  GProp_GProps properties;
-  BRepGProp::SurfaceProperties(face, properties, kAreaPrecision);
-  return properties.Mass();
 }
 
 // A copy of `face` without INTERNAL and EXTERNAL edges: images that end
@@ -128,7 +120,7 @@ std::optional<std::vector<Region>> splitByImages(const TopoDS_Face& plane,
   TopTools_ListOfShape arguments, tools;
   arguments.Append(plane);
   for (const TopoDS_Edge& image : images) tools.Append(image);
-  const double whole = area(plane);
+  const double whole = surfaceArea(plane);
   for (double fuzzy : kFuzzyValues) {
     BRepAlgoAPI_Splitter splitter;
     splitter.SetArguments(arguments);
@@ -141,7 +133,7 @@ std::optional<std::vector<Region>> splitByImages(const TopoDS_Face& plane,
     bool positive = true;
     for (TopExp_Explorer it(splitter.Shape(), TopAbs_FACE); it.More(); it.Next()) {
       const TopoDS_Face face = withoutDanglingEdges(TopoDS::Face(it.Current()));
-      regions.push_back({face, area(face)});
+      regions.push_back({face, surfaceArea(face)});
       positive = positive && regions.back().area > 0;
       tiled += regions.back().area;
     }
@@ -209,11 +201,7 @@ std::optional<std::vector<char>> coverage(const std::vector<Region>& regions, co
   return covered;
 }
 
-gp_Pnt centroid(const TopoDS_Face& face) {
-  GProp_GProps properties;
-  BRepGProp::SurfaceProperties(face, properties, kAreaPrecision);
-  return properties.CentreOfMass();
-}
+gp_Pnt centroid(const TopoDS_Face& face) { return surfaceProperties(face).CentreOfMass(); }
 
 }  // namespace
 
