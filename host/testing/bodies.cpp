@@ -1,8 +1,8 @@
 // Test support over the running design.
 #include <adsk/testing/Bodies.h>
 
-#include "../src/brep_impl.h"
-#include "../src/design_impl.h"
+#include "design/brep_impl.h"
+#include "design/design_impl.h"
 
 #include <stdexcept>
 

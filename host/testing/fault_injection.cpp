@@ -1,7 +1,7 @@
 // The registry of injected faults, shared by the tests and the stand-in.
 #include <adsk/testing/FaultInjection.h>
 
-#include "../src/faults.h"
+#include "core/faults.h"
 
 #include <map>
 #include <mutex>
@@ -15,6 +15,14 @@ std::map<std::string, int>& registry() {
   return pending;
 }
 
+bool consumeFault(const char* operation) {
+  std::lock_guard<std::mutex> lock(registryMutex);
+  auto found = registry().find(operation);
+  if (found == registry().end() || found->second <= 0) return false;
+  --found->second;
+  return true;
+}
+
 }  // namespace
 
 namespace testing {
@@ -22,6 +30,7 @@ namespace testing {
 void failNext(const std::string& operation, int calls) {
   std::lock_guard<std::mutex> lock(registryMutex);
   registry()[operation] = calls;
+  detail::setFaultProbe(consumeFault);
 }
 
 void clearFaults() {
@@ -36,16 +45,4 @@ int pendingFaults(const std::string& operation) {
 }
 
 }  // namespace testing
-
-namespace detail {
-
-bool faultInjected(const char* operation) {
-  std::lock_guard<std::mutex> lock(registryMutex);
-  auto found = registry().find(operation);
-  if (found == registry().end() || found->second <= 0) return false;
-  --found->second;
-  return true;
-}
-
-}  // namespace detail
 }  // namespace adsk

@@ -1,8 +1,8 @@
 // Test support for sketches.
 #include <adsk/testing/Sketches.h>
 
-#include "../src/sketch_curve_geometry.h"
-#include "../src/sketch_impl.h"
+#include "sketch/sketch_curve_geometry.h"
+#include "sketch/sketch_impl.h"
 
 namespace adsk {
 namespace testing {

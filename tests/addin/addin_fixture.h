@@ -3,8 +3,8 @@
 // functions, and the diagnostic log read back.
 #pragma once
 
-#include <adsk/testing/DialogSession.h>
-#include <adsk/testing/HostUserInterface.h>
+#include <adsk/host/DialogSession.h>
+#include <adsk/host/HostUserInterface.h>
 
 #include "support/host_fixture.h"
 

@@ -22,7 +22,7 @@
 
 #include "kernel/closed_loops.h"
 #include "kernel/regions.h"
-#include "kernel/shadow.h"
+#include "kernel/shadow/shadow.h"
 #include "kernel/step_io.h"
 #include "sketch_fixture.h"
 

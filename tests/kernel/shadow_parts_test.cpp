@@ -2,7 +2,7 @@
 // each along the three axes of its bounding box: sound loops, and a covered
 // area that agrees with an independent estimate, the part's mesh triangles
 // projected and rasterised.
-#include "kernel/shadow.h"
+#include "kernel/shadow/shadow.h"
 #include "kernel/step_io.h"
 
 #include "shadow_checks.h"

@@ -1,6 +1,6 @@
 // The shadow of a body on a plane: small solids whose shadow is known in
 // closed form, checked for curve types, closed loops and covered area.
-#include "kernel/shadow.h"
+#include "kernel/shadow/shadow.h"
 
 #include "shadow_checks.h"
 

@@ -1,0 +1,259 @@
+// From image edges to the shadow: a face larger than every image is split by
+// all of them; each resulting region is covered when the line along the normal
+// through a point inside it meets the body; the covered regions are merged
+// into maximal faces, and edges split where nothing meets them any longer are
+// rejoined (shadow_rejoin).
+#include "kernel/shadow/regions.h"
+
+#include "kernel/shadow/rejoin.h"
+#include "kernel/surface_properties.h"
+
+#include <BOPTools_AlgoTools3D.hxx>
+#include <BRepAlgoAPI_Splitter.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepGProp.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <IntCurvesFace_ShapeIntersector.hxx>
+#include <IntTools_Context.hxx>
+#include <Precision.hxx>
+#include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Lin.hxx>
+#include <gp_Pnt2d.hxx>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kernel::shadow {
+namespace {
+
+// Fuzzy values (cm) the split is tried with, in turn: on some real parts the
+// exact split built a face of negative area, which a fuzzy one did not.
+constexpr double kFuzzyValues[] = {0.0, 1e-4, 1e-3};
+// The large face reaches this far (cm) past the images' bounds; a covered
+// region within half of it of the border touched the border.
+constexpr double kBorderMargin = 1.0;
+// The regions must tile the large face to within this fraction of its area:
+// area integration over faces bounded by long B-splines is good to a few
+// parts in a million only, even when asked for better.
+constexpr double kTilingMismatch = 1e-5;
+// Regions narrower than this (cm, 1 micrometre; width taken as twice the
+// area over the perimeter) are slivers between images that should coincide.
+constexpr double kSliverWidth = 1e-4;
+// Tolerance (cm) of the line cast through a region against the body: OCCT's
+// confusion distance.
+constexpr double kRayTolerance = 1e-7;
+
+struct Rectangle {
+  double uMin, uMax, vMin, vMax;
+};
+
+// The extent in plane coordinates of what `box` holds.
+Rectangle planeBounds(const Bnd_Box& box, const PlaneProjection& projection) {
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  Rectangle bounds{RealLast(), RealFirst(), RealLast(), RealFirst()};
+  for (double x : {x0, x1})
+    for (double y : {y0, y1})
+      for (double z : {z0, z1}) {
+        const gp_Pnt corner(x, y, z);
+        bounds.uMin = std::min(bounds.uMin, projection.u(corner));
+        bounds.uMax = std::max(bounds.uMax, projection.u(corner));
+        bounds.vMin = std::min(bounds.vMin, projection.v(corner));
+        bounds.vMax = std::max(bounds.vMax, projection.v(corner));
+      }
+  return bounds;
+}
+
+// A copy of `face` without INTERNAL and EXTERNAL edges: images that end
+// inside a region split nothing.
+TopoDS_Face withoutDanglingEdges(const TopoDS_Face& face) {
+  BRep_Builder builder;
+  TopLoc_Location location;
+  const Handle(Geom_Surface) surface = BRep_Tool::Surface(face, location);
+  TopoDS_Face copy;
+  builder.MakeFace(copy, surface, location, BRep_Tool::Tolerance(face));
+  copy.Orientation(face.Orientation());
+  const TopoDS_Wire outer = BRepTools::OuterWire(face);
+  std::vector<TopoDS_Wire> wires{outer};
+  for (TopExp_Explorer it(face, TopAbs_WIRE); it.More(); it.Next())
+    if (!it.Current().IsSame(outer)) wires.push_back(TopoDS::Wire(it.Current()));
+  for (const TopoDS_Wire& wire : wires) {
+    TopoDS_Wire kept;
+    builder.MakeWire(kept);
+    bool any = false;
+    for (TopExp_Explorer it(wire, TopAbs_EDGE); it.More(); it.Next()) {
+      const TopAbs_Orientation orientation = it.Current().Orientation();
+      if (orientation == TopAbs_INTERNAL || orientation == TopAbs_EXTERNAL) continue;
+      builder.Add(kept, it.Current());
+      any = true;
+    }
+    if (!any) continue;
+    // The explored edges carry the wire's own orientation already.
+    kept.Closed(Standard_True);
+    builder.Add(copy, kept);
+  }
+  return copy;
+}
+
+struct Region {
+  TopoDS_Face face;  // without dangling edges
+  double area;
+};
+
+// The regions of `plane` cut out by the images; none when no fuzzy value gives
+// regions of positive area that tile the face.
+std::optional<std::vector<Region>> splitByImages(const TopoDS_Face& plane,
+                                                 const std::vector<TopoDS_Edge>& images) {
+  TopTools_ListOfShape arguments, tools;
+  arguments.Append(plane);
+  for (const TopoDS_Edge& image : images) tools.Append(image);
+  const double whole = surfaceArea(plane);
+  for (double fuzzy : kFuzzyValues) {
+    BRepAlgoAPI_Splitter splitter;
+    splitter.SetArguments(arguments);
+    splitter.SetTools(tools);
+    splitter.SetFuzzyValue(fuzzy);
+    splitter.Build();
+    if (splitter.HasErrors()) continue;
+    std::vector<Region> regions;
+    double tiled = 0;
+    bool positive = true;
+    for (TopExp_Explorer it(splitter.Shape(), TopAbs_FACE); it.More(); it.Next()) {
+      const TopoDS_Face face = withoutDanglingEdges(TopoDS::Face(it.Current()));
+      regions.push_back({face, surfaceArea(face)});
+      positive = positive && regions.back().area > 0;
+      tiled += regions.back().area;
+    }
+    if (positive && std::abs(tiled - whole) <= kTilingMismatch * whole) return regions;
+  }
+  return std::nullopt;
+}
+
+// Which regions the body covers. A region is covered when the line along the
+// normal through a point inside it meets the body. A sliver (a region narrower
+// than kSliverWidth, left between two images that should have coincided) is
+// no feature of the part: it takes the coverage of a neighbour that is no
+// sliver, so that it neither punches a hole nor sticks out.
+std::optional<std::vector<char>> coverage(const std::vector<Region>& regions, const TopoDS_Shape& shape,
+                                          const PlaneProjection& projection) {
+  IntCurvesFace_ShapeIntersector body;
+  body.Load(shape, kRayTolerance);
+  const Handle(IntTools_Context) context = new IntTools_Context();
+  const auto rayHits = [&](const TopoDS_Face& region) -> std::optional<bool> {
+    gp_Pnt inside;
+    gp_Pnt2d inside2d;
+    if (BOPTools_AlgoTools3D::PointInFace(region, inside, inside2d, context) != 0) return std::nullopt;
+    body.Perform(gp_Lin(inside, projection.normal()), -Precision::Infinite(), Precision::Infinite());
+    if (!body.IsDone()) return std::nullopt;
+    return body.NbPnt() > 0;
+  };
+
+  TopoDS_Compound all;
+  BRep_Builder builder;
+  builder.MakeCompound(all);
+  std::vector<bool> sliver;
+  for (const Region& region : regions) {
+    builder.Add(all, region.face);
+    GProp_GProps boundary;
+    BRepGProp::LinearProperties(region.face, boundary);
+    sliver.push_back(2 * region.area < kSliverWidth * boundary.Mass());
+  }
+  std::vector<char> covered(regions.size(), 0);
+  for (std::size_t i = 0; i < regions.size(); ++i) {
+    if (sliver[i]) continue;
+    const std::optional<bool> hit = rayHits(regions[i].face);
+    if (!hit) return std::nullopt;
+    covered[i] = *hit;
+  }
+  TopTools_IndexedMapOfShape faces;  // region i is face i + 1
+  TopExp::MapShapes(all, TopAbs_FACE, faces);
+  TopTools_IndexedDataMapOfShapeListOfShape facesAtEdge;
+  TopExp::MapShapesAndAncestors(all, TopAbs_EDGE, TopAbs_FACE, facesAtEdge);
+  for (std::size_t i = 0; i < regions.size(); ++i) {
+    if (!sliver[i]) continue;
+    bool anyNeighbour = false;
+    for (TopExp_Explorer it(regions[i].face, TopAbs_EDGE); it.More(); it.Next()) {
+      for (const TopoDS_Shape& neighbour : facesAtEdge.FindFromKey(it.Current())) {
+        const int j = faces.FindIndex(neighbour) - 1;
+        if (j < 0 || sliver[j]) continue;
+        anyNeighbour = true;
+        covered[i] = covered[i] || covered[j];
+      }
+    }
+    if (anyNeighbour) continue;
+    const std::optional<bool> hit = rayHits(regions[i].face);
+    if (!hit) return std::nullopt;
+    covered[i] = *hit;
+  }
+  return covered;
+}
+
+gp_Pnt centroid(const TopoDS_Face& face) { return surfaceProperties(face).CentreOfMass(); }
+
+}  // namespace
+
+std::optional<TopoDS_Compound> coveredRegions(const std::vector<TopoDS_Edge>& images,
+                                              const TopoDS_Shape& shape, const PlaneProjection& projection) {
+  BRep_Builder builder;
+  TopoDS_Compound shadow;
+  builder.MakeCompound(shadow);
+  if (images.empty()) return shadow;
+
+  Bnd_Box imageBox;
+  for (const TopoDS_Edge& image : images) BRepBndLib::Add(image, imageBox);
+  const Rectangle bounds = planeBounds(imageBox, projection);
+  const Rectangle border{bounds.uMin - kBorderMargin, bounds.uMax + kBorderMargin,
+                         bounds.vMin - kBorderMargin, bounds.vMax + kBorderMargin};
+  const TopoDS_Face plane =
+      BRepBuilderAPI_MakeFace(gp_Pln(projection.frame()), border.uMin, border.uMax, border.vMin, border.vMax);
+  const std::optional<std::vector<Region>> regions = splitByImages(plane, images);
+  if (!regions) return std::nullopt;
+  const std::optional<std::vector<char>> covered = coverage(*regions, shape, projection);
+  if (!covered) return std::nullopt;
+
+  TopoDS_Compound coveredFaces;
+  builder.MakeCompound(coveredFaces);
+  for (std::size_t i = 0; i < regions->size(); ++i) {
+    if (!(*covered)[i]) continue;
+    const TopoDS_Face& region = (*regions)[i].face;
+    Bnd_Box box;
+    BRepBndLib::Add(region, box);
+    const Rectangle reach = planeBounds(box, projection);
+    if (reach.uMin < border.uMin + kBorderMargin / 2 || reach.uMax > border.uMax - kBorderMargin / 2 ||
+        reach.vMin < border.vMin + kBorderMargin / 2 || reach.vMax > border.vMax - kBorderMargin / 2)
+      return std::nullopt;
+    builder.Add(coveredFaces, region);
+  }
+
+  ShapeUpgrade_UnifySameDomain unify(coveredFaces, Standard_False, Standard_True, Standard_False);
+  unify.Build();
+  TopTools_IndexedDataMapOfShapeListOfShape edgesAtVertex;
+  TopExp::MapShapesAndUniqueAncestors(unify.Shape(), TopAbs_VERTEX, TopAbs_EDGE, edgesAtVertex);
+  std::vector<std::pair<gp_Pnt, TopoDS_Face>> ordered;
+  for (TopExp_Explorer it(unify.Shape(), TopAbs_FACE); it.More(); it.Next()) {
+    const TopoDS_Face face = rejoinedPieces(TopoDS::Face(it.Current()), edgesAtVertex);
+    ordered.emplace_back(centroid(face), face);
+  }
+  std::sort(ordered.begin(), ordered.end(), [&](const auto& a, const auto& b) {
+    const double ua = projection.u(a.first), ub = projection.u(b.first);
+    if (ua != ub) return ua < ub;
+    return projection.v(a.first) < projection.v(b.first);
+  });
+  for (const auto& [centre, face] : ordered) builder.Add(shadow, face);
+  return shadow;
+}
+
+}  // namespace kernel::shadow
