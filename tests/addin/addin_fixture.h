@@ -5,6 +5,7 @@
 
 #include <adsk/host/DialogSession.h>
 #include <adsk/host/HostUserInterface.h>
+#include <adsk/testing/Toolbars.h>
 
 #include "support/host_fixture.h"
 
@@ -121,9 +122,9 @@ class AddinTest : public test_support::HostTest {
   }
 
   // The add-in's dialog, opened by the user after a successful load.
-  static adsk::testing::DialogSession openDialog() {
+  static adsk::host::DialogSession openDialog() {
     EXPECT_TRUE(addin().run());
-    return adsk::testing::DialogSession(kCommandId);
+    return adsk::host::DialogSession(kCommandId);
   }
 };
 
@@ -142,7 +143,7 @@ class BareDialogTest : public test_support::HostTest {
     adsk::core::Ptr<adsk::core::CommandDefinition> definition =
         ui()->commandDefinitions()->addButtonDefinition("bare_dialog", "Bare", "", "");
     definition->commandCreated()->add(&handler_);
-    session_ = std::make_unique<adsk::testing::DialogSession>(definition);
+    session_ = std::make_unique<adsk::host::DialogSession>(definition);
     inputs_ = session_->inputs();
   }
   void TearDown() override {
@@ -170,7 +171,7 @@ class BareDialogTest : public test_support::HostTest {
   }
 
   BareDialogHandler handler_;
-  std::unique_ptr<adsk::testing::DialogSession> session_;
+  std::unique_ptr<adsk::host::DialogSession> session_;
   adsk::core::Ptr<adsk::core::CommandInputs> inputs_;
 };
 

@@ -21,7 +21,7 @@ void collectInputs(const Ptr<core::CommandInputs>& inputs, std::vector<Ptr<core:
   }
 }
 
-std::vector<Ptr<core::CommandInput>> allInputs(const adsk::testing::DialogSession& session) {
+std::vector<Ptr<core::CommandInput>> allInputs(const adsk::host::DialogSession& session) {
   std::vector<Ptr<core::CommandInput>> all;
   collectInputs(session.inputs(), all);
   return all;
@@ -40,8 +40,8 @@ std::string settingsOf(const Ptr<core::CommandInput>& input) {
     words = "rows " + std::to_string(text->numRows()) + (text->isReadOnly() ? ", read-only" : "");
   } else if (Ptr<core::SelectionCommandInput> selection = input) {
     words = "prompt '" + selection->commandPrompt() + "', filters";
-    for (const std::string& filter : adsk::testing::selectionFilters(selection)) words += " " + filter;
-    const auto [minimum, maximum] = adsk::testing::selectionLimits(selection);
+    for (const std::string& filter : adsk::host::selectionFilters(selection)) words += " " + filter;
+    const auto [minimum, maximum] = adsk::host::selectionLimits(selection);
     words += ", limits " + std::to_string(minimum) + ".." + std::to_string(maximum);
   } else if (Ptr<core::GroupCommandInput> group = input) {
     words = group->isExpanded() ? "expanded" : "collapsed";
@@ -124,12 +124,12 @@ const std::string kAboutAfterIcon =
     "\"left\" style = \"padding-left: 10px\">0.1 beta</td></tr></table>";
 const std::string kIconError = "Error: Cannot access dialog icon file.\nCaught exception: ";
 
-std::string textOf(const adsk::testing::DialogSession& session, const char* id) {
+std::string textOf(const adsk::host::DialogSession& session, const char* id) {
   Ptr<core::TextBoxCommandInput> box = session.inputs()->itemById(id);
   return box ? box->formattedText() : "(no text box)";
 }
 
-std::string expressionOf(const adsk::testing::DialogSession& session, const char* id) {
+std::string expressionOf(const adsk::host::DialogSession& session, const char* id) {
   Ptr<core::ValueCommandInput> value = session.inputs()->itemById(id);
   return value ? value->expression() : "(no value input)";
 }
@@ -144,7 +144,7 @@ using DialogLayoutTest = AddinTest;
 
 TEST_F(DialogLayoutTest, TheDialogHasItsInputsInOrderWithTheirSettingsAndDefaults) {
   LogMark log;
-  adsk::testing::DialogSession session = openDialog();
+  adsk::host::DialogSession session = openDialog();
   ASSERT_TRUE(session.isOpen());
   EXPECT_TRUE(log.has("Brannik Clampwright Command Created Event"));
   EXPECT_TRUE(session.handlerFailures().empty());
@@ -171,37 +171,37 @@ TEST_F(DialogLayoutTest, TheDialogHasItsInputsInOrderWithTheirSettingsAndDefault
       Ptr<core::ValueCommandInput>(session.inputs()->itemById("corner_relief_drill_size"))->value(), 0.4);
 
   EXPECT_EQ(textOf(session, "status_bar"), "<b>Select part body<br></b>");
-  EXPECT_EQ(adsk::testing::dialogMinimumSize(session.command()), std::make_pair(400, 0));
-  EXPECT_EQ(adsk::testing::dialogInitialSize(session.command()), std::nullopt);
+  EXPECT_EQ(adsk::host::dialogMinimumSize(session.command()), std::make_pair(400, 0));
+  EXPECT_EQ(adsk::host::dialogInitialSize(session.command()), std::nullopt);
 
   Ptr<core::Command> command = session.command();
-  EXPECT_EQ(adsk::testing::handlerCount(command->execute()), 1u);
-  EXPECT_EQ(adsk::testing::handlerCount(command->inputChanged()), 1u);
-  EXPECT_EQ(adsk::testing::handlerCount(command->validateInputs()), 1u);
-  EXPECT_EQ(adsk::testing::handlerCount(command->destroy()), 1u);
+  EXPECT_EQ(adsk::host::handlerCount(command->execute()), 1u);
+  EXPECT_EQ(adsk::host::handlerCount(command->inputChanged()), 1u);
+  EXPECT_EQ(adsk::host::handlerCount(command->validateInputs()), 1u);
+  EXPECT_EQ(adsk::host::handlerCount(command->destroy()), 1u);
 }
 
 TEST_F(DialogLayoutTest, EveryStartBuildsTheDialogAfreshWithItsDefaults) {
-  adsk::testing::DialogSession first = openDialog();
+  adsk::host::DialogSession first = openDialog();
   ASSERT_TRUE(first.typeValue("jg_length", "25 mm"));
   first.cancel();
-  adsk::testing::DialogSession second(kCommandId);
+  adsk::host::DialogSession second(kCommandId);
   EXPECT_EQ(expressionOf(second, "jg_length"), "10 mm");
 }
 
 TEST_F(DialogLayoutTest, TheAboutBoxShowsTheIconOnlyWhenItIsARegularFile) {
   {
     LogMark log;
-    adsk::testing::DialogSession session = openDialog();  // the host reports no folder
+    adsk::host::DialogSession session = openDialog();  // the host reports no folder
     EXPECT_EQ(textOf(session, "about"), kAboutBeforeIcon + kAboutAfterIcon);
     EXPECT_FALSE(iconErrorLogged(log));
     session.cancel();
   }
   {
-    adsk::testing::setScriptsAndAddInsFolder(GRIPNESTS_HOST_FOLDER);
+    adsk::host::setScriptsAndAddInsFolder(GRIPNESTS_HOST_FOLDER);
     const std::string icon = std::string(GRIPNESTS_HOST_FOLDER) + "/AddIns/Clampwright/resources/64x64.png";
     ASSERT_TRUE(std::filesystem::is_regular_file(icon));
-    adsk::testing::DialogSession session(kCommandId);
+    adsk::host::DialogSession session(kCommandId);
     EXPECT_EQ(textOf(session, "about"),
               kAboutBeforeIcon + "<td rowspan = \"3\"> <img src = \"" + icon + "\"></td>" + kAboutAfterIcon);
     session.cancel();
@@ -209,9 +209,9 @@ TEST_F(DialogLayoutTest, TheAboutBoxShowsTheIconOnlyWhenItIsARegularFile) {
   {
     const std::filesystem::path host = std::filesystem::temp_directory_path() / "gripnests_icon_folder_test";
     std::filesystem::create_directories(host / "AddIns/Clampwright/resources/64x64.png");
-    adsk::testing::setScriptsAndAddInsFolder(host.string());
+    adsk::host::setScriptsAndAddInsFolder(host.string());
     LogMark log;
-    adsk::testing::DialogSession session(kCommandId);
+    adsk::host::DialogSession session(kCommandId);
     EXPECT_EQ(textOf(session, "about"), kAboutBeforeIcon + kAboutAfterIcon);
     EXPECT_FALSE(iconErrorLogged(log));
     std::filesystem::remove_all(host);
@@ -226,7 +226,7 @@ TEST_F(DialogLayoutTest, AnIconSearchThatBreaksDownCostsTheIconAndLogsOneErrorLi
   }
   LogMark log;
   FaultScope refused("Preferences::generalPreferences");
-  adsk::testing::DialogSession session = openDialog();
+  adsk::host::DialogSession session = openDialog();
   EXPECT_EQ(textOf(session, "about"), kAboutBeforeIcon + kAboutAfterIcon);
   EXPECT_TRUE(iconErrorLogged(log));
   EXPECT_EQ(allInputs(session).size(), std::size(kDialog));
@@ -235,12 +235,12 @@ TEST_F(DialogLayoutTest, AnIconSearchThatBreaksDownCostsTheIconAndLogsOneErrorLi
 TEST_F(DialogLayoutTest, ARefusedEventLeavesTheEarlierHandlersAttachedAndBuildsNothing) {
   ASSERT_TRUE(addin().run());
   FaultScope refused("ValidateInputsEvent::add");
-  adsk::testing::DialogSession session(kCommandId);
+  adsk::host::DialogSession session(kCommandId);
   Ptr<core::Command> command = session.command();
-  EXPECT_EQ(adsk::testing::handlerCount(command->execute()), 1u);
-  EXPECT_EQ(adsk::testing::handlerCount(command->inputChanged()), 1u);
-  EXPECT_EQ(adsk::testing::handlerCount(command->validateInputs()), 0u);
-  EXPECT_EQ(adsk::testing::handlerCount(command->destroy()), 0u);
+  EXPECT_EQ(adsk::host::handlerCount(command->execute()), 1u);
+  EXPECT_EQ(adsk::host::handlerCount(command->inputChanged()), 1u);
+  EXPECT_EQ(adsk::host::handlerCount(command->validateInputs()), 0u);
+  EXPECT_EQ(adsk::host::handlerCount(command->destroy()), 0u);
   EXPECT_EQ(session.inputs()->count(), 0u);
 }
 
@@ -248,9 +248,9 @@ TEST_F(DialogLayoutTest, WithoutItsCommandTheHandlerOnlyLogs) {
   ASSERT_TRUE(addin().run());
   LogMark log;
   FaultScope refused("CommandCreatedEventArgs::command");
-  adsk::testing::DialogSession session(kCommandId);
+  adsk::host::DialogSession session(kCommandId);
   EXPECT_TRUE(log.has("Brannik Clampwright Command Created Event"));
-  EXPECT_EQ(adsk::testing::handlerCount(session.command()->execute()), 0u);
+  EXPECT_EQ(adsk::host::handlerCount(session.command()->execute()), 0u);
   EXPECT_EQ(session.inputs()->count(), 0u);
 }
 
@@ -270,13 +270,13 @@ TEST_P(DialogTruncationTest, KeepsWhatWasMadeBeforeTheRefusal) {
   const Truncation& expected = GetParam();
   ASSERT_TRUE(addin().run());
   FaultScope refused(expected.refusal);
-  adsk::testing::DialogSession session(kCommandId);
+  adsk::host::DialogSession session(kCommandId);
 
   std::vector<std::string> wanted;
   for (size_t i = 0; i < expected.inputsMade; ++i)
     if (std::string(kDialog[i].id) != expected.skipped) wanted.push_back(kDialog[i].id);
   EXPECT_EQ(idsOf(allInputs(session)), wanted);
-  EXPECT_EQ(adsk::testing::dialogMinimumSize(session.command()).has_value(), expected.sized);
+  EXPECT_EQ(adsk::host::dialogMinimumSize(session.command()).has_value(), expected.sized);
   EXPECT_EQ(expressionOf(session, "jg_length"), expected.stockLength);
   EXPECT_EQ(session.handlerFailures().size(), expected.leftTheHandler ? 1u : 0u);
 }

@@ -18,7 +18,7 @@ class ReadersTest : public AddinTest {
   void SetUp() override {
     AddinTest::SetUp();
     box_ = addBox(2, 3, 4);
-    session_ = std::make_unique<adsk::testing::DialogSession>(openDialog());
+    session_ = std::make_unique<adsk::host::DialogSession>(openDialog());
     inputs_ = session_->inputs();
   }
   void TearDown() override {
@@ -28,7 +28,7 @@ class ReadersTest : public AddinTest {
   }
 
   Ptr<fusion::BRepBody> box_;
-  std::unique_ptr<adsk::testing::DialogSession> session_;
+  std::unique_ptr<adsk::host::DialogSession> session_;
   Ptr<core::CommandInputs> inputs_;
 };
 

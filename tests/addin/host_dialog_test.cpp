@@ -181,7 +181,7 @@ TEST(ValueExpressionTest, TypedValuesAreTakenInTheirUnitOrTheInputs) {
     Ptr<core::CommandDefinition> definition =
         core::Application::get()->userInterface()->commandDefinitions()->addButtonDefinition("values", "", "",
                                                                                              "");
-    adsk::testing::DialogSession session(definition);
+    adsk::host::DialogSession session(definition);
     Ptr<core::ValueCommandInput> value =
         session.inputs()->addValueInput("value", "Value", "mm", core::ValueInput::createByReal(0));
     const std::pair<const char*, double> typed[] = {{"25 mm", 2.5}, {"25", 2.5},     {" 2.5 cm ", 2.5},
@@ -218,14 +218,14 @@ TEST_F(BareDialogTest, ADefinitionIdIsTakenUntilTheDefinitionIsDeleted) {
   EXPECT_FALSE(definitions->addButtonDefinition("twice", "Second", "", ""));
   ASSERT_TRUE(first->deleteMe());
   EXPECT_FALSE(first->commandCreated());
-  EXPECT_FALSE(adsk::testing::DialogSession(first).isOpen());
+  EXPECT_FALSE(adsk::host::DialogSession(first).isOpen());
   EXPECT_TRUE(definitions->addButtonDefinition("twice", "Second", "", ""));
 }
 
 TEST_F(BareDialogTest, MessageBoxesAreRecorded) {
   EXPECT_EQ(ui()->messageBox("text", "title", core::YesNoButtonType, core::WarningIconType), core::DialogYes);
   EXPECT_EQ(ui()->messageBox("plain"), core::DialogOK);
-  const auto boxes = adsk::testing::shownMessageBoxes();
+  const auto boxes = adsk::host::shownMessageBoxes();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, "text");
   EXPECT_EQ(boxes[0].title, "title");

@@ -46,12 +46,12 @@ TEST_F(StartupTest, RunAddsThePanelToTheToolsTabAndRegistersTheCommandWithItsBut
   EXPECT_EQ(definition->name(), "Brannik Clampwright");
   EXPECT_EQ(definition->tooltip(), "A tool for designing gripnests");
   EXPECT_EQ(definition->resourceFolder(), "./resources/");
-  EXPECT_EQ(adsk::testing::handlerCount(definition->commandCreated()), 1u);
+  EXPECT_EQ(adsk::host::handlerCount(definition->commandCreated()), 1u);
 
   Ptr<adsk::core::CommandControl> button = panel->controls()->itemById(kCommandId);
   ASSERT_TRUE(button);
   EXPECT_EQ(button->commandDefinition(), definition);
-  EXPECT_TRUE(adsk::testing::shownMessageBoxes().empty());
+  EXPECT_TRUE(adsk::host::shownMessageBoxes().empty());
 }
 
 TEST_F(StartupTest, RunAddsTheToolsTabWhenTheWorkspaceHasNone) {
@@ -133,7 +133,7 @@ TEST_P(StartupRefusalTest, EndsTheLoadWithItsErrorLine) {
   ASSERT_FALSE(records.empty());
   EXPECT_EQ(records.back(), GetParam().error);
   EXPECT_EQ(records.back().rfind("Gripnests Error: ", 0), 0u);
-  EXPECT_TRUE(adsk::testing::shownMessageBoxes().empty());
+  EXPECT_TRUE(adsk::host::shownMessageBoxes().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -213,7 +213,7 @@ TEST_F(FreshLoadTest, AnExceptionDuringTheLoadShowsTheMessageBox) {
   AddinModule fresh(copy_);
   ASSERT_TRUE(fresh.loaded());
   EXPECT_FALSE(fresh.run());
-  const std::vector<adsk::testing::MessageBoxRecord> boxes = adsk::testing::shownMessageBoxes();
+  const std::vector<adsk::host::MessageBoxRecord> boxes = adsk::host::shownMessageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Brannik Gripnests addin failed to loaded.");
   EXPECT_EQ(boxes[0].title, "");

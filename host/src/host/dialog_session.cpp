@@ -8,7 +8,7 @@
 #include "ui/user_interface_impl.h"
 
 namespace adsk {
-namespace testing {
+namespace host {
 namespace {
 
 core::Ptr<core::CommandDefinition> runningDefinition(const std::string& commandId) {
@@ -132,5 +132,5 @@ size_t handlerCount(const core::Ptr<core::Base>& event) {
   return state ? state->handlerCount() : 0;
 }
 
-}  // namespace testing
+}  // namespace host
 }  // namespace adsk

@@ -34,12 +34,12 @@ class UserInterfaceImpl : public Object<core::UserInterface> {
   // The stand-in's side.
   const SharedList<core::Workspace>& workspaceList() const { return workspaces_; }
   const SharedList<core::CommandDefinition>& definitionList() const { return definitions_; }
-  const std::vector<testing::MessageBoxRecord>& shownMessageBoxes() const { return messageBoxes_; }
+  const std::vector<host::MessageBoxRecord>& shownMessageBoxes() const { return messageBoxes_; }
 
  private:
   SharedList<core::Workspace> workspaces_ = makeSharedList<core::Workspace>();
   SharedList<core::CommandDefinition> definitions_ = makeSharedList<core::CommandDefinition>();
-  std::vector<testing::MessageBoxRecord> messageBoxes_;
+  std::vector<host::MessageBoxRecord> messageBoxes_;
 };
 
 class GeneralPreferencesImpl : public Object<core::GeneralPreferences> {

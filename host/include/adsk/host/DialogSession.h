@@ -1,4 +1,4 @@
-// Test support: the host's side of a command dialog, as a user works it.
+// The host's side of a command dialog, as a user works it.
 //
 // A session starts a command definition's command (its commandCreated event
 // builds the dialog), then makes the user's changes one at a time, each
@@ -26,7 +26,7 @@
 #include <vector>
 
 namespace adsk {
-namespace testing {
+namespace host {
 
 class DialogSession {
  public:
@@ -79,5 +79,5 @@ std::optional<std::pair<int, int>> dialogInitialSize(const core::Ptr<core::Comma
 std::optional<std::pair<int, int>> dialogMinimumSize(const core::Ptr<core::Command>& command);
 size_t handlerCount(const core::Ptr<core::Base>& event);
 
-}  // namespace testing
+}  // namespace host
 }  // namespace adsk

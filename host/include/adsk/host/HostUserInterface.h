@@ -1,13 +1,12 @@
-// Test support: the host's side of its user interface. The message boxes
-// that add-ins showed, the folder the host reports for scripts and add-ins,
-// and shaping the toolbars the way another host set-up would have them.
+// The host's side of its user interface: the message boxes that add-ins
+// showed, and the folder the host reports for scripts and add-ins.
 #pragma once
 
 #include <string>
 #include <vector>
 
 namespace adsk {
-namespace testing {
+namespace host {
 
 struct MessageBoxRecord {
   std::string text;
@@ -24,8 +23,5 @@ std::vector<MessageBoxRecord> shownMessageBoxes();
 // the host.
 void setScriptsAndAddInsFolder(const std::string& folder);
 
-// Takes a tab out of a workspace's toolbar; false when there is none.
-bool removeToolbarTab(const std::string& workspaceId, const std::string& tabId);
-
-}  // namespace testing
+}  // namespace host
 }  // namespace adsk
