@@ -3,10 +3,10 @@
 
 #include <adsk/core/Preferences.h>
 
-#include "logging/logging.h"
-
 #include <exception>
 #include <filesystem>
+
+#include "logging/logging.h"
 
 namespace {
 

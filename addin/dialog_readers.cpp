@@ -8,10 +8,10 @@
 #include <adsk/fusion/BRepBody.h>
 #include <adsk/fusion/BRepVertex.h>
 
+#include <cstring>
+
 #include "addin/dialog_ids.h"
 #include "addin/dialog_lookup.h"
-
-#include <cstring>
 
 using adsk::core::Base;
 using adsk::core::BoolValueCommandInput;

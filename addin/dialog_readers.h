@@ -13,11 +13,11 @@
 #include <adsk/core/Ptr.h>
 #include <adsk/fusion/BRepFace.h>
 
-#include "util/gripnests_params.h"
-#include "util/jaws_params.h"
-
 #include <string>
 #include <vector>
+
+#include "util/gripnests_params.h"
+#include "util/jaws_params.h"
 
 // Appends every picked body of the selection input `id` to collection, in
 // pick order, after what it holds; other entities are passed over. On a

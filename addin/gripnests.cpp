@@ -10,12 +10,12 @@
 // pointers to them.
 #include <adsk/core/CoreAll.h>
 
+#include <string>
+
 #include "addin/about_text.h"
 #include "addin/dialog_ids.h"
 #include "addin/dialog_layout.h"
 #include "logging/logging.h"
-
-#include <string>
 
 #if defined(_WIN32)
 #define GRIPNESTS_EXPORT __declspec(dllexport)

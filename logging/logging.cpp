@@ -26,16 +26,23 @@ LoggingSingleton::LoggingSingleton() {
                                                                   spdlog::file_event_handlers{});
   auto logger = std::make_shared<spdlog::logger>(kLoggerName, std::move(sink));
   spdlog::set_default_logger(std::move(logger));
-  spdlog::set_formatter(
-      std::make_unique<spdlog::pattern_formatter>(kRecordPattern, spdlog::pattern_time_type::local, kRecordEnd));
+  spdlog::set_formatter(std::make_unique<spdlog::pattern_formatter>(
+      kRecordPattern, spdlog::pattern_time_type::local, kRecordEnd));
 }
 
 void LoggingSingleton::log_message(std::string message, int severity) {
   switch (severity) {
-    case 0: write(spdlog::level::err, message); break;
-    case 1: write(spdlog::level::warn, message); break;
-    case 2: write(spdlog::level::info, message); break;
-    default: break;
+    case 0:
+      write(spdlog::level::err, message);
+      break;
+    case 1:
+      write(spdlog::level::warn, message);
+      break;
+    case 2:
+      write(spdlog::level::info, message);
+      break;
+    default:
+      break;
   }
 }
 

@@ -1,10 +1,10 @@
 // The orientation record and the jaw frame.
 #include "util/gripnests_orientation.h"
 
-#include "util/design_helpers.h"
-
 #include <cmath>
 #include <string>
+
+#include "util/design_helpers.h"
 
 namespace util {
 namespace {
@@ -56,7 +56,8 @@ GripnestsOrientation::GripnestsOrientation(const Ptr<adsk::fusion::BRepFace>& sp
     : GripnestsOrientation(spindle, opening, construct(spindle, opening)) {}
 
 GripnestsOrientation::GripnestsOrientation(const Ptr<adsk::fusion::BRepFace>& spindle,
-                                           const Ptr<adsk::fusion::BRepFace>& opening, Construction construction)
+                                           const Ptr<adsk::fusion::BRepFace>& opening,
+                                           Construction construction)
     : spindle_face(spindle),
       opening_face(opening),
       spindle_direction(std::move(construction.spindle_direction)),

@@ -57,7 +57,8 @@ class GripnestsOrientation {
   static Construction construct(const adsk::core::Ptr<adsk::fusion::BRepFace>& spindle_face,
                                 const adsk::core::Ptr<adsk::fusion::BRepFace>& opening_face);
   GripnestsOrientation(const adsk::core::Ptr<adsk::fusion::BRepFace>& spindle_face,
-                       const adsk::core::Ptr<adsk::fusion::BRepFace>& opening_face, Construction construction);
+                       const adsk::core::Ptr<adsk::fusion::BRepFace>& opening_face,
+                       Construction construction);
 };
 
 }  // namespace util

@@ -5,6 +5,13 @@
 // jaws open.
 #include "util/interlock_prevention.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "logging/logging.h"
 #include "util/design_helpers.h"
 #include "util/outline_queries.h"
@@ -12,13 +19,6 @@
 #include "util/sketch_curves_utils/discretised_parametrised_closed_sketch_curve.h"
 #include "util/sketch_curves_utils/parametrised_closed_sketch_curve.h"
 #include "util/valley_closing.h"
-
-#include <algorithm>
-#include <cfloat>
-#include <functional>
-#include <optional>
-#include <string>
-#include <vector>
 
 namespace util {
 namespace {
@@ -43,9 +43,9 @@ constexpr double kOutlineSampleStep = 0.01;
 constexpr double kCrossingTolerance = 1e-5;
 
 std::string census(const Ptr<SketchCurves>& curves) {
-  return "Curves: " + std::to_string(curves->count()) +                              //
-         "\n Lines: " + std::to_string(curves->sketchLines()->count()) +             //
-         "\n Arcs: " + std::to_string(curves->sketchArcs()->count()) +               //
+  return "Curves: " + std::to_string(curves->count()) +                   //
+         "\n Lines: " + std::to_string(curves->sketchLines()->count()) +  //
+         "\n Arcs: " + std::to_string(curves->sketchArcs()->count()) +    //
          "\n EllipticalArcs: " + std::to_string(curves->sketchEllipticalArcs()->count()) +
          "\n ConicCurves: " + std::to_string(curves->sketchConicCurves()->count()) +
          "\n FittedSplines: " + std::to_string(curves->sketchFittedSplines()->count()) +
@@ -80,8 +80,9 @@ void route_walk_through(std::int32_t deepest, std::int32_t n, std::int32_t& s, s
 // the crossings, of which the two outermost across the opening direction
 // bound the stretch inside the jaw. That stretch gets its valleys closed and
 // a line along the boundary between the two crossings.
-bool InterlockClosure::create_interlock_prevention_bodies(const Ptr<Sketch>& section, const Ptr<Sketch>& target,
-                                                          double height, Ptr<BRepBodies>& out) const {
+bool InterlockClosure::create_interlock_prevention_bodies(const Ptr<Sketch>& section,
+                                                          const Ptr<Sketch>& target, double height,
+                                                          Ptr<BRepBodies>& out) const {
   log_info("In create_interlock_prevention_bodies:");
   const Ptr<SketchCurves> curves = section->sketchCurves();
   if (!curves || curves->count() == 0) return false;

@@ -11,8 +11,8 @@ namespace util {
 
 // One jaw's side, in the jaw frame.
 struct JawSide {
-  double boundary_y;    // jaw-frame y of the boundary line, cm
-  double reverse_axis;  // +1 or -1: the sense of y from the jaw into the gap
+  double boundary_y;       // jaw-frame y of the boundary line, cm
+  double reverse_axis;     // +1 or -1: the sense of y from the jaw into the gap
   bool deepest_is_lowest;  // the sample deepest in the jaw has the least y (else the greatest)
 };
 

@@ -22,8 +22,8 @@ Ptr<adsk::core::MeasureManager> measure_manager() {
 
 // Only the start point's height enters the range: the two ends of a
 // horizontal edge agree to within the tolerance anyway.
-bool get_z_range_of_horizontal_edges(const Ptr<adsk::fusion::Sketch>& sketch, Ptr<adsk::fusion::BRepBody> body,
-                                     double& zmin, double& zmax) {
+bool get_z_range_of_horizontal_edges(const Ptr<adsk::fusion::Sketch>& sketch,
+                                     Ptr<adsk::fusion::BRepBody> body, double& zmin, double& zmax) {
   Ptr<adsk::fusion::BRepEdges> edges = body->edges();
   if (!edges) return false;
   zmin = DBL_MAX;
@@ -50,8 +50,8 @@ Ptr<adsk::core::OrientedBoundingBox3D> get_oriented_bounding_box(const Gripnests
                                          orientation.third_axis);
 }
 
-Ptr<adsk::core::OrientedBoundingBox3D> get_sketch_aligned_bounding_box(const Ptr<adsk::fusion::Sketch>& sketch,
-                                                                       Ptr<adsk::fusion::BRepBody> body) {
+Ptr<adsk::core::OrientedBoundingBox3D> get_sketch_aligned_bounding_box(
+    const Ptr<adsk::fusion::Sketch>& sketch, Ptr<adsk::fusion::BRepBody> body) {
   Ptr<adsk::core::MeasureManager> manager = measure_manager();
   if (!manager) return nullptr;
   Ptr<adsk::core::Point3D> origin;

@@ -3,10 +3,10 @@
 // and nothing is logged; callers log what they measured.
 #pragma once
 
-#include "util/gripnests_orientation.h"
-
 #include <adsk/core/CoreAll.h>
 #include <adsk/fusion/FusionAll.h>
+
+#include "util/gripnests_orientation.h"
 
 namespace util {
 

@@ -1,10 +1,10 @@
 // Outline questions shared by the silhouette's outline steps.
 #include "util/outline_queries.h"
 
-#include "util/sketch_curves_utils/sketch_curve_points.h"
-
 #include <cfloat>
 #include <cmath>
+
+#include "util/sketch_curves_utils/sketch_curve_points.h"
 
 namespace util {
 namespace {
@@ -37,7 +37,8 @@ std::vector<SketchCurveChain> closed_chains_of(const Ptr<SketchCurves>& curves) 
 // Every oriented curve of every chain is evaluated at n = ceil(length / step)
 // parameters u = 0, du, 2 du, ... (1 - u for a reversed curve); a sample
 // strictly above the best so far makes its chain the outer loop.
-std::optional<size_t> find_outer_loop(const std::vector<SketchCurveChain>& chains, const Ptr<Matrix3D>& Minv) {
+std::optional<size_t> find_outer_loop(const std::vector<SketchCurveChain>& chains,
+                                      const Ptr<Matrix3D>& Minv) {
   std::optional<size_t> outer;
   double farthest = -DBL_MAX;
   for (size_t c = 0; c < chains.size(); ++c) {

@@ -3,13 +3,13 @@
 // chains of a sketch's curves, and which chain is the outline's outer loop.
 #pragma once
 
-#include "util/sketch_curves_utils/curve_chaining.h"
-
 #include <adsk/core/CoreAll.h>
 #include <adsk/fusion/FusionAll.h>
 
 #include <optional>
 #include <vector>
+
+#include "util/sketch_curves_utils/curve_chaining.h"
 
 namespace util {
 

@@ -4,15 +4,15 @@
 // between the jaws get none: no jaw material is there to relieve.
 #include "util/relief_holes.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "logging/logging.h"
 #include "util/design_helpers.h"
 #include "util/outline_queries.h"
 #include "util/silhouette_closures.h"
 #include "util/sketch_curves_utils/parametrised_closed_sketch_curve.h"
-
-#include <algorithm>
-#include <cmath>
-#include <string>
 
 namespace util {
 namespace {
@@ -45,7 +45,6 @@ constexpr double kReliefDepthBelowPlane = 0.05;
 std::string xy(const Ptr<Point3D>& p) { return std::to_string(p->x()) + "," + std::to_string(p->y()); }
 
 }  // namespace
-
 
 double relief_diameter(const GripnestsParams& params) {
   return std::max(params.corner_relief_drill_size, kClearanceDiagonalFactor * params.all_around_clearance);
@@ -97,7 +96,8 @@ bool ReliefHolesClosure::process_relief_holes(const Ptr<Sketch>& silhouette, con
       const Ptr<Vector3D> a = pPrev->vectorTo(p);
       const Ptr<Vector3D> b = p->vectorTo(pNext);
       const double chordProduct = a->length() * b->length();
-      if (chordProduct > kShortestChordProduct && std::abs(a->dotProduct(b)) / chordProduct < kCornerThreshold) {
+      if (chordProduct > kShortestChordProduct &&
+          std::abs(a->dotProduct(b)) / chordProduct < kCornerThreshold) {
         circles->addByCenterRadius(p, d * 0.5);
         log_info("Relief hole (" + xy(p) + ")");
       }

@@ -3,10 +3,10 @@
 // or one slice of it.
 #pragma once
 
-#include "util/gripnests_params.h"
-
 #include <adsk/core/CoreAll.h>
 #include <adsk/fusion/FusionAll.h>
+
+#include "util/gripnests_params.h"
 
 namespace util {
 

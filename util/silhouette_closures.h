@@ -11,11 +11,11 @@
 // order of its fields.
 #pragma once
 
-#include "util/gripnests_orientation.h"
-#include "util/gripnests_params.h"
-
 #include <adsk/core/CoreAll.h>
 #include <adsk/fusion/FusionAll.h>
+
+#include "util/gripnests_orientation.h"
+#include "util/gripnests_params.h"
 
 namespace util {
 

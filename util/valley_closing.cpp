@@ -3,15 +3,15 @@
 // are drawn between sketch-space points.
 #include "util/valley_closing.h"
 
-#include "logging/logging.h"
-#include "util/outline_queries.h"
-
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "logging/logging.h"
+#include "util/outline_queries.h"
 
 namespace util {
 namespace {
@@ -42,12 +42,13 @@ const std::string kWalkBanner = "In modify_sketch: " + std::string(48, '=');
 // behind or just beyond Q, are the candidates for its far end.
 void ValleyClosure::modify_sketch(double reverse_axis, std::int32_t jaw_start_idx, std::int32_t jaw_end_idx,
                                   double jaw_boundary_y, const Ptr<Point3D>& start_crossing,
-                                  const Ptr<Point3D>& end_crossing, const Ptr<Point3D>& start_crossing_jaw) const {
+                                  const Ptr<Point3D>& end_crossing,
+                                  const Ptr<Point3D>& start_crossing_jaw) const {
   log_info(kWalkBanner);
   const std::int32_t step_fw = jaw_end_idx > jaw_start_idx ? 1 : -1;
-  log_info("reverse_axis: " + std::to_string(reverse_axis) + ", " + "jaw_start_idx: " +
-           std::to_string(jaw_start_idx) + ", " + "jaw_end_idx: " + std::to_string(jaw_end_idx) + ", " +
-           "step_fw: " + std::to_string(step_fw));
+  log_info("reverse_axis: " + std::to_string(reverse_axis) + ", " +
+           "jaw_start_idx: " + std::to_string(jaw_start_idx) + ", " +
+           "jaw_end_idx: " + std::to_string(jaw_end_idx) + ", " + "step_fw: " + std::to_string(step_fw));
 
   const double d = reverse_axis;
   const std::int32_t n = outline.sample_count;
@@ -75,7 +76,8 @@ void ValleyClosure::modify_sketch(double reverse_axis, std::int32_t jaw_start_id
       const std::function<double(Ptr<Point3D>)> valley_x_offset = [&](Ptr<Point3D> p) {
         return to_jaw_frame(p, Minv)->x() - R->x();
       };
-      const std::function<bool(const Ptr<Point3D>&)> is_within_reference_margin = [&, d](const Ptr<Point3D>& p) {
+      const std::function<bool(const Ptr<Point3D>&)> is_within_reference_margin = [&,
+                                                                                   d](const Ptr<Point3D>& p) {
         return d * (R->y() + kReferenceMargin * d) >= d * to_jaw_frame(p, Minv)->y();
       };
 

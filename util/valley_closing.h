@@ -6,12 +6,12 @@
 // with the copied outline they bound the extra profiles that are extruded.
 #pragma once
 
-#include "util/sketch_curves_utils/discretised_parametrised_closed_sketch_curve.h"
-
 #include <adsk/core/CoreAll.h>
 #include <adsk/fusion/FusionAll.h>
 
 #include <cstdint>
+
+#include "util/sketch_curves_utils/discretised_parametrised_closed_sketch_curve.h"
 
 namespace util {
 

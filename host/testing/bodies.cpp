@@ -1,10 +1,10 @@
 // Test support over the running design.
 #include <adsk/testing/Bodies.h>
 
+#include <stdexcept>
+
 #include "design/brep_impl.h"
 #include "design/design_impl.h"
-
-#include <stdexcept>
 
 namespace adsk {
 namespace testing {

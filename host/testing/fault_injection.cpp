@@ -1,10 +1,10 @@
 // The registry of injected faults, shared by the tests and the stand-in.
 #include <adsk/testing/FaultInjection.h>
 
-#include "core/faults.h"
-
 #include <map>
 #include <mutex>
+
+#include "core/faults.h"
 
 namespace adsk {
 namespace {

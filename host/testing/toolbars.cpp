@@ -1,10 +1,10 @@
 // Test support: shaping the toolbars the way another host set-up has them.
 #include <adsk/testing/Toolbars.h>
 
+#include <algorithm>
+
 #include "ui/toolbars_impl.h"
 #include "ui/user_interface_impl.h"
-
-#include <algorithm>
 
 namespace adsk {
 namespace testing {

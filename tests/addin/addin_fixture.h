@@ -6,9 +6,6 @@
 #include <adsk/host/DialogSession.h>
 #include <adsk/host/HostUserInterface.h>
 #include <adsk/testing/Toolbars.h>
-
-#include "support/host_fixture.h"
-
 #include <dlfcn.h>
 #include <spdlog/spdlog.h>
 
@@ -18,6 +15,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/host_fixture.h"
 
 namespace addin_test {
 

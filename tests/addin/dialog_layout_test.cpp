@@ -1,9 +1,8 @@
 // The command dialog as the user opens it: its 23 inputs in order with
 // their settings and defaults, the about box with and without its icon, and
 // what is left of the dialog when the host refuses a part of it.
-#include "addin_fixture.h"
-
 #include "addin/about_text.h"
+#include "addin_fixture.h"
 
 namespace addin_test {
 namespace {

@@ -1,8 +1,8 @@
 // Reading the dialog: picked bodies and faces, the cut-out options with
 // their Z-level vertices, the jaw stock values, and switching inputs.
-#include "addin_fixture.h"
-
 #include "addin/dialog_readers.h"
+
+#include "addin_fixture.h"
 
 namespace addin_test {
 namespace {

@@ -1,8 +1,7 @@
 // The status text and the writers of the job records.
-#include "addin_fixture.h"
-
 #include "addin/dialog_writers.h"
 #include "addin/status_text.h"
+#include "addin_fixture.h"
 
 namespace addin_test {
 namespace {

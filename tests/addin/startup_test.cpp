@@ -1,9 +1,9 @@
 // Loading and unloading the add-in as the host does: its tab, panel, button
 // and command definition, each refusal of the host on the way, and the
 // message box when the load breaks down.
-#include "addin_fixture.h"
-
 #include <unistd.h>
+
+#include "addin_fixture.h"
 
 namespace addin_test {
 namespace {

@@ -1,15 +1,15 @@
 // The design and feature helpers: finding the design, offset planes,
 // extrusions, copies and cuts in the root component, and how each failure of
 // the host comes back (false, an empty handle, or std::exception).
-#include "support/host_fixture.h"
 #include "util/design_helpers.h"
 
 #include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
-
 #include <stdexcept>
+
+#include "support/host_fixture.h"
 
 namespace {
 

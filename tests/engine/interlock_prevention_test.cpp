@@ -1,14 +1,14 @@
 // Interlock prevention on real outline sketches in the jaw frame: what is
 // copied, which jaw sides are closed off, and that the extruded bodies cover
 // the valleys in which a jaw would hook the part.
-#include "jaw_frame_fixture.h"
 #include "util/interlock_prevention.h"
-#include "util/silhouette_closures.h"
 
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <gp_Pnt.hxx>
-
 #include <string>
+
+#include "jaw_frame_fixture.h"
+#include "util/silhouette_closures.h"
 
 namespace {
 
@@ -48,9 +48,9 @@ class InterlockPrevention : public test_support::JawFrameSketchTest {
 
 // An I-shaped outline: a stem across the gap, a bar in each jaw. Each bar
 // overhangs the stem, so both jaws would hook it.
-const std::vector<std::pair<double, double>> kIShape = {
-    {-1, -2}, {1, -2}, {1, -1.5}, {0.2, -1.5}, {0.2, 1.5}, {1, 1.5},
-    {1, 2},   {-1, 2}, {-1, 1.5}, {-0.2, 1.5}, {-0.2, -1.5}, {-1, -1.5}};
+const std::vector<std::pair<double, double>> kIShape = {{-1, -2},   {1, -2},     {1, -1.5},    {0.2, -1.5},
+                                                        {0.2, 1.5}, {1, 1.5},    {1, 2},       {-1, 2},
+                                                        {-1, 1.5},  {-0.2, 1.5}, {-0.2, -1.5}, {-1, -1.5}};
 
 TEST_F(InterlockPrevention, ValleysOfBothJawsAreClosedDownToTheBoundaries) {
   // Either order of the jaws: the second jaw above or below the first.
@@ -86,7 +86,8 @@ TEST_F(InterlockPrevention, ValleysOfBothJawsAreClosedDownToTheBoundaries) {
 }
 
 TEST_F(InterlockPrevention, TShapeReachingIntoOneJawClosesOnlyThatSide) {
-  polygon(outline, {{-0.2, -0.3}, {0.2, -0.3}, {0.2, 1.5}, {1, 1.5}, {1, 2}, {-1, 2}, {-1, 1.5}, {-0.2, 1.5}});
+  polygon(outline,
+          {{-0.2, -0.3}, {0.2, -0.3}, {0.2, 1.5}, {1, 1.5}, {1, 2}, {-1, 2}, {-1, 1.5}, {-0.2, 1.5}});
   LogMark mark;
   Ptr<BRepBodies> out;
   ASSERT_TRUE(run(out));
@@ -105,7 +106,8 @@ TEST_F(InterlockPrevention, OnlyTheOuterLoopIsCopiedAndExtruded) {
     double area;
   } cases[] = {
       // Stays in the gap: neither side is walked, the copy is the body.
-      {"outline in the gap", [](InterlockPrevention& t) { t.rectangle(t.outline, -1, -0.3, 1, 0.3); }, 4, 1.2},
+      {"outline in the gap", [](InterlockPrevention& t) { t.rectangle(t.outline, -1, -0.3, 1, 0.3); }, 4,
+       1.2},
       // The hole plays no part: the body covers it.
       {"outline with a hole",
        [](InterlockPrevention& t) {
@@ -146,8 +148,8 @@ TEST_F(InterlockPrevention, CensusCountsTheSectionsCurvesOverSevenLines) {
   ASSERT_GE(lines.size(), 8u);
   EXPECT_EQ(lines[0].text, "In create_interlock_prevention_bodies:");
   EXPECT_EQ(lines[1].text, "Curves: 6");
-  const char* rest[] = {" Lines: 4", " Arcs: 1", " EllipticalArcs: 0", " ConicCurves: 0", " FittedSplines: 0",
-                        " FixedSplines: 0"};
+  const char* rest[] = {" Lines: 4",       " Arcs: 1",          " EllipticalArcs: 0",
+                        " ConicCurves: 0", " FittedSplines: 0", " FixedSplines: 0"};
   for (size_t i = 0; i < 6; ++i) EXPECT_EQ(lines[2 + i].text, rest[i]);
 }
 

@@ -5,17 +5,16 @@
 // steps give back is read in the jaw frame again.
 #pragma once
 
-#include "support/log_lines.h"
-#include "support/host_fixture.h"
-#include "util/gripnests_orientation.h"
-
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
-
 #include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "support/host_fixture.h"
+#include "support/log_lines.h"
+#include "util/gripnests_orientation.h"
 
 namespace test_support {
 
@@ -26,7 +25,8 @@ class JawFrameSketchTest : public HostTest {
   void SetUp() override {
     HostTest::SetUp();
     adsk::core::Ptr<adsk::fusion::BRepBody> part = addBox(4, 4, 1, 20, 20, 0);
-    orientation = std::make_unique<util::GripnestsOrientation>(faceFacing(part, 0, 0, 1), faceFacing(part, 1, 0, 0));
+    orientation =
+        std::make_unique<util::GripnestsOrientation>(faceFacing(part, 0, 0, 1), faceFacing(part, 1, 0, 0));
     ASSERT_TRUE(orientation->valid);
     adsk::core::Ptr<adsk::fusion::ConstructionPlane> plane = orientation->createSpindleFacePlane();
     ASSERT_TRUE(plane);
@@ -58,7 +58,8 @@ class JawFrameSketchTest : public HostTest {
   }
 
   void line(const adsk::core::Ptr<adsk::fusion::Sketch>& sketch, Point a, Point b) const {
-    ASSERT_TRUE(sketch->sketchCurves()->sketchLines()->addByTwoPoints(sk(a.first, a.second), sk(b.first, b.second)));
+    ASSERT_TRUE(
+        sketch->sketchCurves()->sketchLines()->addByTwoPoints(sk(a.first, a.second), sk(b.first, b.second)));
   }
   // Lines through the corners, closed back to the first when `closed`.
   void polygon(const adsk::core::Ptr<adsk::fusion::Sketch>& sketch, const std::vector<Point>& corners,

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <spdlog/spdlog.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -21,7 +20,8 @@ namespace fs = std::filesystem;
 
 // A fresh working directory for one child process.
 fs::path enterFreshDirectory(const std::string& name) {
-  const fs::path directory = fs::temp_directory_path() / ("gripnests_log_" + name + "_" + std::to_string(getpid()));
+  const fs::path directory =
+      fs::temp_directory_path() / ("gripnests_log_" + name + "_" + std::to_string(getpid()));
   fs::remove_all(directory);
   fs::create_directories(directory);
   fs::current_path(directory);
@@ -130,8 +130,9 @@ TEST_F(Log, TwoThreadsLoggingFirstSetItUpOnce) {
         first.join();
         second.join();
         const std::string text = logText();
-        require(text.find("from one\r\n") != std::string::npos && text.find("from two\r\n") != std::string::npos,
-                text);
+        require(
+            text.find("from one\r\n") != std::string::npos && text.find("from two\r\n") != std::string::npos,
+            text);
         std::exit(0);
       },
       ::testing::ExitedWithCode(0), "");

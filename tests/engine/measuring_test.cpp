@@ -1,12 +1,12 @@
 // Measuring bodies in the jaw frame: heights of horizontal edges and boxes.
-#include "support/host_fixture.h"
 #include "util/measuring.h"
 
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepPrimAPI_MakeWedge.hxx>
-
 #include <cfloat>
+
+#include "support/host_fixture.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ class Measuring : public HostTest {
     Ptr<BRepBody> helper = normalUp ? addBox(1, 1, 1, 50, 50, height - 1) : addBox(1, 1, 1, 50, 50, height);
     Ptr<ConstructionPlanes> planes = root()->constructionPlanes();
     Ptr<ConstructionPlaneInput> input = planes->createInput();
-    input->setByOffset(faceFacing(helper, 0, 0, normalUp ? 1 : -1), adsk::core::ValueInput::createByReal(0.0));
+    input->setByOffset(faceFacing(helper, 0, 0, normalUp ? 1 : -1),
+                       adsk::core::ValueInput::createByReal(0.0));
     return root()->sketches()->add(planes->add(input));
   }
 };
@@ -108,7 +109,8 @@ TEST_F(Measuring, BoxesAlongTheOpeningDirectionAndAlongTheSketchAxes) {
   EXPECT_NEAR(aligned->length(), 4, 1e-12);
   EXPECT_NEAR(aligned->width(), 6, 1e-12);
 
-  for (const char* operation : {"Application::get", "Application::measureManager", "MeasureManager::getOrientedBoundingBox"}) {
+  for (const char* operation :
+       {"Application::get", "Application::measureManager", "MeasureManager::getOrientedBoundingBox"}) {
     adsk::testing::FaultScope fault(operation, 1);
     EXPECT_FALSE(util::get_oriented_bounding_box(orientation, block)) << operation;
   }

@@ -1,11 +1,11 @@
 // The job records: orientation and jaw frame, cut-out options, jaw stock.
+#include <BRepBuilderAPI_Transform.hxx>
+#include <gp_Ax1.hxx>
+
 #include "support/host_fixture.h"
 #include "util/gripnests_orientation.h"
 #include "util/gripnests_params.h"
 #include "util/jaws_params.h"
-
-#include <BRepBuilderAPI_Transform.hxx>
-#include <gp_Ax1.hxx>
 
 namespace {
 
@@ -113,9 +113,11 @@ TEST_F(Orientation, JawFrameTurnsTheSketchYOntoTheOpeningDirection) {
   struct Case {
     double opening[3];
     double expected[3];
-  } cases[] = {{{0, 1, 0}, {0, 1, 0}}, {{1, 0, 0}, {1, 0, 0}}, {{0, -1, 0}, {0, -1, 0}}, {{-1, 0, 0}, {-1, 0, 0}}};
+  } cases[] = {
+      {{0, 1, 0}, {0, 1, 0}}, {{1, 0, 0}, {1, 0, 0}}, {{0, -1, 0}, {0, -1, 0}}, {{-1, 0, 0}, {-1, 0, 0}}};
   for (const Case& c : cases) {
-    GripnestsOrientation orientation(faceFacing(block, 0, 0, 1), faceFacing(block, c.opening[0], c.opening[1], c.opening[2]));
+    GripnestsOrientation orientation(faceFacing(block, 0, 0, 1),
+                                     faceFacing(block, c.opening[0], c.opening[1], c.opening[2]));
     ASSERT_TRUE(orientation.valid);
     Ptr<Sketch> sketch = root()->sketches()->add(orientation.createSpindleFacePlane());
     Ptr<adsk::core::Matrix3D> m = orientation.getJawFrameTransform(sketch);
@@ -154,13 +156,15 @@ TEST(CutOutOptions, DefaultsAndTextForm) {
   EXPECT_DOUBLE_EQ(params.wall_fillet_radius, 0.0);
   EXPECT_TRUE(params.z_level_vertices.empty());
   EXPECT_EQ(params.toString(),
-            "GripnestsParams( multi_level = false, interlock_prevention = true, corner_relief_drill_size = 0.400000, "
+            "GripnestsParams( multi_level = false, interlock_prevention = true, corner_relief_drill_size = "
+            "0.400000, "
             "all_around_clearance = 0.000000, wall_fillet_radius = 0.000000 )");
   params.multi_level = true;
   params.all_around_clearance = -0.0;
   params.wall_fillet_radius = 0.125;
   EXPECT_EQ(params.toString(),
-            "GripnestsParams( multi_level = true, interlock_prevention = true, corner_relief_drill_size = 0.400000, "
+            "GripnestsParams( multi_level = true, interlock_prevention = true, corner_relief_drill_size = "
+            "0.400000, "
             "all_around_clearance = -0.000000, wall_fillet_radius = 0.125000 )");
 }
 

@@ -1,13 +1,14 @@
 // Relief holes on real outline sketches in the jaw frame: which corners get
 // a hole, what the holes sketch and the extruded bodies hold, and the lines
 // the step logs.
-#include "jaw_frame_fixture.h"
 #include "util/relief_holes.h"
-#include "util/silhouette_closures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+
+#include "jaw_frame_fixture.h"
+#include "util/silhouette_closures.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ class ReliefHoles : public test_support::JawFrameSketchTest {
   std::vector<Point> holeCentres() const {
     std::vector<Point> centres;
     Ptr<SketchCircles> circles = target->sketchCurves()->sketchCircles();
-    for (size_t i = 0; i < circles->count(); ++i) centres.push_back(jaw(circles->item(i)->geometry()->center()));
+    for (size_t i = 0; i < circles->count(); ++i)
+      centres.push_back(jaw(circles->item(i)->geometry()->center()));
     return centres;
   }
   bool hasHoleAt(Point p) const {
@@ -53,7 +55,8 @@ TEST_F(ReliefHoles, RectangleOutsideTheBandGetsFourHolesExtruded) {
   ASSERT_EQ(holeCentres().size(), 4u);
   for (const Point& corner : corners) EXPECT_TRUE(hasHoleAt(corner)) << corner.first << "," << corner.second;
   Ptr<SketchCircles> circles = target->sketchCurves()->sketchCircles();
-  for (size_t i = 0; i < circles->count(); ++i) EXPECT_NEAR(circles->item(i)->geometry()->radius(), 0.2, 1e-12);
+  for (size_t i = 0; i < circles->count(); ++i)
+    EXPECT_NEAR(circles->item(i)->geometry()->radius(), 0.2, 1e-12);
 
   // One "p_prev (" line per corner; one "Relief hole (" line per hole, naming
   // the centre in sketch coordinates.
@@ -62,7 +65,8 @@ TEST_F(ReliefHoles, RectangleOutsideTheBandGetsFourHolesExtruded) {
   ASSERT_EQ(holeLines.size(), 4u);
   for (size_t i = 0; i < circles->count(); ++i) {
     Ptr<adsk::core::Point3D> c = circles->item(i)->geometry()->center();
-    const std::string expected = "Relief hole (" + std::to_string(c->x()) + "," + std::to_string(c->y()) + ")";
+    const std::string expected =
+        "Relief hole (" + std::to_string(c->x()) + "," + std::to_string(c->y()) + ")";
     EXPECT_NE(std::find(holeLines.begin(), holeLines.end(), expected), holeLines.end()) << expected;
   }
 
@@ -135,13 +139,15 @@ TEST_F(ReliefHoles, ClearanceWidensTheHoles) {
 TEST_F(ReliefHoles, OnlyTurnsBetweenOneAndAboutOneHundredSeventyNineDegreesAreSharp) {
   const double pi = std::acos(-1.0);
   const auto turned = [&](Point from, double degrees, double length) {
-    return Point{from.first + length * std::cos(degrees * pi / 180), from.second + length * std::sin(degrees * pi / 180)};
+    return Point{from.first + length * std::cos(degrees * pi / 180),
+                 from.second + length * std::sin(degrees * pi / 180)};
   };
   struct Case {
     const char* what;
     double turnDegrees;
     bool hole;
-  } cases[] = {{"turn of 2 degrees", 2.0, true}, {"right angle", 90.0, true}, {"turn of 179.5 degrees", 179.5, false}};
+  } cases[] = {
+      {"turn of 2 degrees", 2.0, true}, {"right angle", 90.0, true}, {"turn of 179.5 degrees", 179.5, false}};
   for (const Case& c : cases) {
     restart();
     // A triangle whose corner at (0, 1) turns by the given angle, far from the
@@ -174,7 +180,9 @@ TEST_F(ReliefHoles, SmoothOrTinyCornersGetNone) {
       {"square of 0.05 cm sides", [](ReliefHoles& t) { t.rectangle(t.outline, 1, 1, 1.05, 1.05); }},
       // One closed curve: a chain of one curve whose junction is smooth.
       {"lone circle",
-       [](ReliefHoles& t) { ASSERT_TRUE(t.outline->sketchCurves()->sketchCircles()->addByCenterRadius(t.sk(0, 2), 0.5)); }},
+       [](ReliefHoles& t) {
+         ASSERT_TRUE(t.outline->sketchCurves()->sketchCircles()->addByCenterRadius(t.sk(0, 2), 0.5));
+       }},
   };
   for (const Case& c : cases) {
     restart();
@@ -210,7 +218,8 @@ TEST_F(ReliefHoles, SilhouetteWithoutCurvesFailsAfterTheFirstLine) {
   LogMark mark;
   Ptr<BRepBodies> out;
   EXPECT_FALSE(run(out));
-  EXPECT_EQ(mark.linesSince(), std::vector<test_support::LogLine>{test_support::info("In process_relief_holes:")});
+  EXPECT_EQ(mark.linesSince(),
+            std::vector<test_support::LogLine>{test_support::info("In process_relief_holes:")});
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 // Section sketches: a body's projected outline, grown by the clearance, and
 // every profile of the sketch extruded together into new bodies.
-#include "support/log_lines.h"
-#include "support/host_fixture.h"
-#include "util/design_helpers.h"
 #include "util/section_sketch.h"
 
 #include <BRepAlgoAPI_Cut.hxx>
@@ -11,8 +8,11 @@
 #include <BRep_Builder.hxx>
 #include <GProp_GProps.hxx>
 #include <TopoDS_Compound.hxx>
-
 #include <stdexcept>
+
+#include "support/host_fixture.h"
+#include "support/log_lines.h"
+#include "util/design_helpers.h"
 
 namespace {
 

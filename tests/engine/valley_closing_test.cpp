@@ -2,14 +2,15 @@
 // line ends (a single or the nearest of several outline crossings, or the
 // jaw boundary on the low or the high side), the margin that drops a
 // valley's own flank, and the lines the walk logs.
-#include "jaw_frame_fixture.h"
-#include "util/silhouette_closures.h"
-#include "util/sketch_curves_utils/curve_chaining.h"
-#include "util/sketch_curves_utils/parametrised_closed_sketch_curve.h"
 #include "util/valley_closing.h"
 
 #include <string>
 #include <vector>
+
+#include "jaw_frame_fixture.h"
+#include "util/silhouette_closures.h"
+#include "util/sketch_curves_utils/curve_chaining.h"
+#include "util/sketch_curves_utils/parametrised_closed_sketch_curve.h"
 
 namespace {
 
@@ -69,7 +70,16 @@ TEST_F(ValleyClosing, ValleyStartsAreClosedToTheOutlineOrToTheBoundary) {
       // underside is a valley of its own that reaches the boundary beyond the
       // greatest-x crossing: the high case, which ends the walk.
       {"multiple intersections, then the high case",
-       {{-1, 0}, {-0.5, 0}, {-0.5, 0.6}, {1.4, 0.6}, {1.4, 0.8}, {0, 0.8}, {0, 1.2}, {1, 1.2}, {1, 2}, {-1, 2}},
+       {{-1, 0},
+        {-0.5, 0},
+        {-0.5, 0.6},
+        {1.4, 0.6},
+        {1.4, 0.8},
+        {0, 0.8},
+        {0, 1.2},
+        {1, 1.2},
+        {1, 2},
+        {-1, 2}},
        {"Valley ends at multiple intersections (2).", "Valley ends at jaw boundary (high)."},
        {1, 1.2},
        {1, 0.8}},
@@ -103,7 +113,8 @@ TEST_F(ValleyClosing, ValleyStartsAreClosedToTheOutlineOrToTheBoundary) {
 TEST_F(ValleyClosing, WalkWithoutValleyLogsOnlyItsHeaderAndAddsNoLine) {
   rectangle(outline, -1, -2, 1, -1);
   std::vector<Ptr<SketchCurve>> curves;
-  for (size_t i = 0; i < outline->sketchCurves()->count(); ++i) curves.push_back(outline->sketchCurves()->item(i));
+  for (size_t i = 0; i < outline->sketchCurves()->count(); ++i)
+    curves.push_back(outline->sketchCurves()->item(i));
   const std::vector<SketchCurveChain> chains = sortIntoClosedChains(curves);
   ASSERT_EQ(chains.size(), 1u);
   const ParametrisedClosedSketchCurve loop(chains[0]);

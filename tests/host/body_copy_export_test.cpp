@@ -1,13 +1,12 @@
 // Bodies copied into a component, hidden bodies, and saving bodies through
 // the design's export manager (STEP in millimetres, STL meshes).
-#include "sketch_fixture.h"
-
 #include <BRepPrimAPI_MakeCylinder.hxx>
-
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+
+#include "sketch_fixture.h"
 
 namespace sketch_test {
 namespace {

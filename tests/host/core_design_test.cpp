@@ -1,14 +1,13 @@
 // The running host's design: application and products, bodies and their
 // entities, planes and sketches with their axes, measuring, importing, and
 // fault injection.
-#include "support/host_fixture.h"
-
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
+#include <cmath>
 #include <gp_Ax2.hxx>
 
-#include <cmath>
+#include "support/host_fixture.h"
 
 namespace {
 
@@ -194,18 +193,21 @@ TEST_P(OrientedBoxes, AreTheExactExtentsAlongTheDirections) {
   EXPECT_TRUE(box->centerPoint()->isEqualTo(adsk::core::Point3D::create(2, 3, 1))) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OrientedBoxes,
-                         ::testing::Values(BoxCase{"opening y", {0, 1, 0}, {-1, 0, 0}, {6, 4, 2}},
-                                           BoxCase{"sketch axes", {1, 0, 0}, {0, 1, 0}, {4, 6, 2}},
-                                           BoxCase{"diagonal", {1, 1, 0}, {-1, 1, 0}, {10 / std::sqrt(2.0), 10 / std::sqrt(2.0), 2}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OrientedBoxes,
+    ::testing::Values(BoxCase{"opening y", {0, 1, 0}, {-1, 0, 0}, {6, 4, 2}},
+                      BoxCase{"sketch axes", {1, 0, 0}, {0, 1, 0}, {4, 6, 2}},
+                      BoxCase{
+                          "diagonal", {1, 1, 0}, {-1, 1, 0}, {10 / std::sqrt(2.0), 10 / std::sqrt(2.0), 2}}));
 
 TEST_F(Design_, OrientedBoxOfATiltedCylinderIsExact) {
   // A cylinder of radius 1 and height 3 along (1, 1, 0): across its axis it
   // spans exactly its diameter.
   gp_Ax2 axis(gp_Pnt(0, 0, 0), gp_Dir(1, 1, 0));
   Ptr<BRepBody> cylinder = adsk::testing::addBody(BRepPrimAPI_MakeCylinder(axis, 1.0, 3.0).Shape());
-  Ptr<adsk::core::OrientedBoundingBox3D> box = adsk::core::Application::get()->measureManager()->getOrientedBoundingBox(
-      cylinder, adsk::core::Vector3D::create(1, 1, 0), adsk::core::Vector3D::create(0, 0, 1));
+  Ptr<adsk::core::OrientedBoundingBox3D> box =
+      adsk::core::Application::get()->measureManager()->getOrientedBoundingBox(
+          cylinder, adsk::core::Vector3D::create(1, 1, 0), adsk::core::Vector3D::create(0, 0, 1));
   ASSERT_TRUE(box);
   EXPECT_NEAR(box->length(), 3.0, 1e-9);
   EXPECT_NEAR(box->width(), 2.0, 1e-9);
@@ -217,7 +219,8 @@ TEST_F(Design_, OrientedBoxNeedsABodyAndTwoDirections) {
   Ptr<BRepBody> block = addBox(1, 1, 1);
   EXPECT_FALSE(manager->getOrientedBoundingBox(block, adsk::core::Vector3D::create(1, 0, 0),
                                                adsk::core::Vector3D::create(2, 0, 0)));
-  EXPECT_FALSE(manager->getOrientedBoundingBox(adsk::core::Point3D::create(), adsk::core::Vector3D::create(1, 0, 0),
+  EXPECT_FALSE(manager->getOrientedBoundingBox(adsk::core::Point3D::create(),
+                                               adsk::core::Vector3D::create(1, 0, 0),
                                                adsk::core::Vector3D::create(0, 1, 0)));
 }
 
@@ -232,15 +235,17 @@ TEST_F(Design_, ImportReadsSolidsInCentimetresAndABadFileChangesNothing) {
   struct File {
     const char* name;
     double extents[3];
-  } files[] = {{"/nist_ftc_11_asme1_rb.stp", {6.3, 6.3, 0.3}}, {"/trimesh_featuretype.STEP", {12.7, 6.35, 3.49}}};
+  } files[] = {{"/nist_ftc_11_asme1_rb.stp", {6.3, 6.3, 0.3}},
+               {"/trimesh_featuretype.STEP", {12.7, 6.35, 3.49}}};
   for (const File& file : files) {
     ASSERT_TRUE(importer->importToTarget(
         importer->createSTEPImportOptions(std::string(GRIPNESTS_TEST_DATA) + file.name), root()))
         << file.name;
     Ptr<BRepBodies> bodies = root()->bRepBodies();
     Ptr<BRepBody> body = bodies->item(bodies->count() - 1);
-    Ptr<adsk::core::OrientedBoundingBox3D> box = adsk::core::Application::get()->measureManager()->getOrientedBoundingBox(
-        body, adsk::core::Vector3D::create(1, 0, 0), adsk::core::Vector3D::create(0, 1, 0));
+    Ptr<adsk::core::OrientedBoundingBox3D> box =
+        adsk::core::Application::get()->measureManager()->getOrientedBoundingBox(
+            body, adsk::core::Vector3D::create(1, 0, 0), adsk::core::Vector3D::create(0, 1, 0));
     double sizes[3] = {box->length(), box->width(), box->height()};
     std::sort(sizes, sizes + 3);
     double expected[3] = {file.extents[0], file.extents[1], file.extents[2]};

@@ -1,6 +1,5 @@
 // The host's geometry values: points, vectors, matrices and value inputs.
 #include <adsk/core/CoreAll.h>
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -94,8 +93,8 @@ TEST(Matrices, TransformByAppliesTheGivenMatrixAfterThisOne) {
   Ptr<Matrix3D> turn = Matrix3D::create();
   turn->setToRotation(M_PI / 2, Vector3D::create(0, 0, 1), Point3D::create());
   Ptr<Matrix3D> shift = Matrix3D::create();
-  shift->setWithCoordinateSystem(Point3D::create(5, 0, 0), Vector3D::create(1, 0, 0), Vector3D::create(0, 1, 0),
-                                 Vector3D::create(0, 0, 1));
+  shift->setWithCoordinateSystem(Point3D::create(5, 0, 0), Vector3D::create(1, 0, 0),
+                                 Vector3D::create(0, 1, 0), Vector3D::create(0, 0, 1));
   Ptr<Matrix3D> both = turn->copy();
   both->transformBy(shift);
   Ptr<Point3D> p = Point3D::create(1, 0, 0);
@@ -107,8 +106,8 @@ struct RotateToCase {
   double from[3], to[3], axis[3];
   double probe[3], expected[3];
   friend void PrintTo(const RotateToCase& c, std::ostream* os) {
-    *os << "from (" << c.from[0] << "," << c.from[1] << "," << c.from[2] << ") to (" << c.to[0] << "," << c.to[1]
-        << "," << c.to[2] << ")";
+    *os << "from (" << c.from[0] << "," << c.from[1] << "," << c.from[2] << ") to (" << c.to[0] << ","
+        << c.to[1] << "," << c.to[2] << ")";
   }
 };
 
@@ -129,15 +128,14 @@ TEST_P(RotateTo, CarriesFromOntoTo) {
   EXPECT_NEAR(m->determinant(), 1.0, kExact);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RotateTo,
-    ::testing::Values(
-        // Equal vectors: the identity.
-        RotateToCase{{0, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, {1, 0, 0}},
-        // A quarter turn about z.
-        RotateToCase{{0, 1, 0}, {1, 0, 0}, {0, 0, 1}, {0, 0, 1}, {0, 0, 1}},
-        // Opposite vectors: the half turn about the given axis, which keeps z.
-        RotateToCase{{0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {1, 0, 1}, {-1, 0, 1}}));
+INSTANTIATE_TEST_SUITE_P(Cases, RotateTo,
+                         ::testing::Values(
+                             // Equal vectors: the identity.
+                             RotateToCase{{0, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, {1, 0, 0}},
+                             // A quarter turn about z.
+                             RotateToCase{{0, 1, 0}, {1, 0, 0}, {0, 0, 1}, {0, 0, 1}, {0, 0, 1}},
+                             // Opposite vectors: the half turn about the given axis, which keeps z.
+                             RotateToCase{{0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {1, 0, 1}, {-1, 0, 1}}));
 
 struct ExpressionCase {
   const char* expression;
@@ -157,13 +155,13 @@ TEST_P(ValueExpressions, GiveCentimetres) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ValueExpressions,
-                         ::testing::Values(ExpressionCase{"0.0 mm", true, 0.0}, ExpressionCase{"2.5 cm", true, 2.5},
-                                           ExpressionCase{"4 mm", true, 0.4}, ExpressionCase{"-1.5mm", true, -0.15},
-                                           ExpressionCase{"1 in", true, 2.54}, ExpressionCase{"3", true, 3.0},
-                                           ExpressionCase{"", false, 0}, ExpressionCase{"mm", false, 0},
-                                           ExpressionCase{"4 furlongs", false, 0},
-                                           ExpressionCase{"1; rm -rf", false, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ValueExpressions,
+    ::testing::Values(ExpressionCase{"0.0 mm", true, 0.0}, ExpressionCase{"2.5 cm", true, 2.5},
+                      ExpressionCase{"4 mm", true, 0.4}, ExpressionCase{"-1.5mm", true, -0.15},
+                      ExpressionCase{"1 in", true, 2.54}, ExpressionCase{"3", true, 3.0},
+                      ExpressionCase{"", false, 0}, ExpressionCase{"mm", false, 0},
+                      ExpressionCase{"4 furlongs", false, 0}, ExpressionCase{"1; rm -rf", false, 0}));
 
 TEST(ValueInputs, ByRealKeepsTheNumber) {
   EXPECT_DOUBLE_EQ(ValueInput::createByReal(-0.25)->realValue(), -0.25);

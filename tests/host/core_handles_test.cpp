@@ -1,6 +1,5 @@
 // Handle semantics and interface queries of the host's objects.
 #include <adsk/core/CoreAll.h>
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>

@@ -1,16 +1,14 @@
 // Extrude features: profiles swept along their sketch's normal by each kind
 // of extent, into new bodies or intersected with participant bodies, and the
 // inputs and adds the host refuses.
-#include "sketch_fixture.h"
-
 #include <adsk/fusion/ExtentDefinition.h>
 
 #include <BRepAlgoAPI_Cut.hxx>
-
 #include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
-
 #include <functional>
+
+#include "sketch_fixture.h"
 
 namespace sketch_test {
 namespace {

@@ -2,13 +2,13 @@
 // outline offset by a clearance, extruded to the part's height and cut from
 // a block beside the part. The cut block must not overlap the part, stand
 // the clearance off it, and have lost exactly the pocket's volume.
-#include "sketch_fixture.h"
-
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+
+#include "sketch_fixture.h"
 
 namespace sketch_test {
 namespace {

@@ -1,9 +1,9 @@
 // Sketch curves and points: each kind made by its adder, its geometry and
 // evaluator in sketch coordinates, the sketch points that connected curves
 // share, and the refusals.
-#include "sketch_fixture.h"
-
 #include <adsk/testing/Sketches.h>
+
+#include "sketch_fixture.h"
 
 namespace sketch_test {
 namespace {

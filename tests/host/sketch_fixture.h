@@ -3,18 +3,17 @@
 // compare (areas of profiles, volumes of bodies, how curves join).
 #pragma once
 
-#include "support/host_fixture.h"
-
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <GProp_GProps.hxx>
+#include <cmath>
 #include <gp_Ax1.hxx>
 #include <gp_Trsf.hxx>
-
-#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "support/host_fixture.h"
 
 namespace sketch_test {
 

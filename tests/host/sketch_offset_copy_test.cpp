@@ -1,12 +1,12 @@
 // Offsets of closed curves toward a direction point, and copies of curves
 // into a sketch: new curves in closed loops that share their points, of the
 // kinds the originals are, bounding the expected regions.
-#include "sketch_fixture.h"
-
 #include <adsk/core/Matrix3D.h>
 
 #include <algorithm>
 #include <functional>
+
+#include "sketch_fixture.h"
 
 namespace sketch_test {
 namespace {

@@ -1,9 +1,9 @@
 // Profiles: the minimal closed regions that a sketch's curves bound, joined
 // within the host's tolerance, in a fixed order, worked out afresh when the
 // curves change.
-#include "sketch_fixture.h"
-
 #include <functional>
+
+#include "sketch_fixture.h"
 
 namespace sketch_test {
 namespace {

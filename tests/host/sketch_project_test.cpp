@@ -1,8 +1,6 @@
 // Projection of bodies into a sketch: the outline of the body's shadow along
 // the sketch's normal as exact sketch curves in closed loops that share
 // their points, whose profiles cover the shadow.
-#include "sketch_fixture.h"
-
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepFilletAPI_MakeChamfer.hxx>
@@ -13,9 +11,10 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
-
 #include <algorithm>
 #include <functional>
+
+#include "sketch_fixture.h"
 
 namespace sketch_test {
 namespace {

@@ -4,6 +4,8 @@
 // nothing meets it, everything in the plane).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
@@ -17,14 +19,11 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Wire.hxx>
+#include <algorithm>
+#include <cstdio>
 #include <gp_Ax3.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Pnt2d.hxx>
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>

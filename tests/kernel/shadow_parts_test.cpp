@@ -2,10 +2,7 @@
 // each along the three axes of its bounding box: sound loops, and a covered
 // area that agrees with an independent estimate, the part's mesh triangles
 // projected and rasterised.
-#include "kernel/shadow/shadow.h"
-#include "kernel/step_io.h"
-
-#include "shadow_checks.h"
+#include <gtest/gtest.h>
 
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
@@ -18,9 +15,6 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Face.hxx>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -29,6 +23,10 @@
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include "kernel/shadow/shadow.h"
+#include "kernel/step_io.h"
+#include "shadow_checks.h"
 
 namespace kernel {
 namespace {

@@ -2,7 +2,7 @@
 // closed form, checked for curve types, closed loops and covered area.
 #include "kernel/shadow/shadow.h"
 
-#include "shadow_checks.h"
+#include <gtest/gtest.h>
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
@@ -24,13 +24,12 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
+
+#include "shadow_checks.h"
 
 namespace kernel {
 namespace {

@@ -7,9 +7,9 @@
 #include <adsk/host/HostSession.h>
 #include <adsk/testing/Bodies.h>
 #include <adsk/testing/FaultInjection.h>
+#include <gtest/gtest.h>
 
 #include <BRepPrimAPI_MakeBox.hxx>
-#include <gtest/gtest.h>
 
 namespace test_support {
 
@@ -34,8 +34,8 @@ class HostTest : public ::testing::Test {
   }
 
   // The planar face of the body whose outward normal is nearest `direction`.
-  static adsk::core::Ptr<adsk::fusion::BRepFace> faceFacing(const adsk::core::Ptr<adsk::fusion::BRepBody>& body,
-                                                            double x, double y, double z) {
+  static adsk::core::Ptr<adsk::fusion::BRepFace> faceFacing(
+      const adsk::core::Ptr<adsk::fusion::BRepBody>& body, double x, double y, double z) {
     adsk::core::Ptr<adsk::core::Vector3D> wanted = adsk::core::Vector3D::create(x, y, z);
     adsk::core::Ptr<adsk::fusion::BRepFace> best;
     double bestDot = -2;

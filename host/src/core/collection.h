@@ -4,10 +4,10 @@
 // while a feature hands out a snapshot that it owns alone.
 #pragma once
 
-#include "core/object.h"
-
 #include <memory>
 #include <vector>
+
+#include "core/object.h"
 
 namespace adsk {
 namespace detail {

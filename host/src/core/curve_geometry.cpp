@@ -4,12 +4,11 @@
 #include <adsk/core/Evaluators.h>
 #include <adsk/core/Point3D.h>
 
+#include <GeomAdaptor_Curve.hxx>
+#include <cmath>
+
 #include "core/object.h"
 #include "core/occt_convert.h"
-
-#include <GeomAdaptor_Curve.hxx>
-
-#include <cmath>
 
 namespace adsk {
 namespace detail {
@@ -58,7 +57,7 @@ core::Ptr<core::Curve3D> curveOf(core::Curve3DTypes type, const CurveGeometry& g
 
 }  // namespace
 
-core::Ptr<core::Curve3D> makeCurve3D(const Handle(Geom_Curve)& curve, double first, double last) {
+core::Ptr<core::Curve3D> makeCurve3D(const Handle(Geom_Curve) & curve, double first, double last) {
   if (curve.IsNull()) return nullptr;
   const CurveGeometry geometry{curve, first, last};
   const bool fullTurn = std::abs(last - first - 2 * M_PI) <= kFullTurnTolerance;

@@ -19,7 +19,7 @@ struct CurveGeometry {
 // A host curve of the kind the OCCT curve is (a full circle is a Circle3D,
 // part of one an Arc3D, and so on; anything without an exact host kind is a
 // NurbsCurve3D), over [first, last].
-core::Ptr<core::Curve3D> makeCurve3D(const Handle(Geom_Curve)& curve, double first, double last);
+core::Ptr<core::Curve3D> makeCurve3D(const Handle(Geom_Curve) & curve, double first, double last);
 
 // The OCCT side of a host curve; null for an empty handle.
 const CurveGeometry* curveGeometryOf(const core::Ptr<core::Curve3D>& curve);

@@ -6,17 +6,16 @@
 #include <adsk/core/ValueInput.h>
 #include <adsk/core/Vector3D.h>
 
-#include "core/occt_convert.h"
-#include "core/faults.h"
-#include "core/tolerances.h"
-#include "core/value_factory.h"
-
+#include <cmath>
 #include <gp_Ax1.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Mat.hxx>
-
-#include <cmath>
 #include <regex>
+
+#include "core/faults.h"
+#include "core/occt_convert.h"
+#include "core/tolerances.h"
+#include "core/value_factory.h"
 
 namespace adsk {
 namespace core {
@@ -35,9 +34,18 @@ Ptr<Point3D> Point3D::copy() const {
   if (faultInjected("Point3D::copy")) return nullptr;
   return ValueFactory::point(x_, y_, z_);
 }
-bool Point3D::x(double value) { x_ = value; return true; }
-bool Point3D::y(double value) { y_ = value; return true; }
-bool Point3D::z(double value) { z_ = value; return true; }
+bool Point3D::x(double value) {
+  x_ = value;
+  return true;
+}
+bool Point3D::y(double value) {
+  y_ = value;
+  return true;
+}
+bool Point3D::z(double value) {
+  z_ = value;
+  return true;
+}
 
 bool Point3D::getData(double& x, double& y, double& z) const {
   x = x_, y = y_, z = z_;
@@ -91,9 +99,18 @@ Ptr<Vector3D> Vector3D::copy() const {
   if (faultInjected("Vector3D::copy")) return nullptr;
   return ValueFactory::vector(x_, y_, z_);
 }
-bool Vector3D::x(double value) { x_ = value; return true; }
-bool Vector3D::y(double value) { y_ = value; return true; }
-bool Vector3D::z(double value) { z_ = value; return true; }
+bool Vector3D::x(double value) {
+  x_ = value;
+  return true;
+}
+bool Vector3D::y(double value) {
+  y_ = value;
+  return true;
+}
+bool Vector3D::z(double value) {
+  z_ = value;
+  return true;
+}
 
 bool Vector3D::getData(double& x, double& y, double& z) const {
   x = x_, y = y_, z = z_;
@@ -151,7 +168,8 @@ double Vector3D::angleTo(const Ptr<Vector3D>& vector) const {
 }
 
 bool Vector3D::isEqualTo(const Ptr<Vector3D>& vector) const {
-  return vector && std::hypot(vector->x_ - x_, vector->y_ - y_, vector->z_ - z_) <= detail::kPointEqualityTolerance;
+  return vector &&
+         std::hypot(vector->x_ - x_, vector->y_ - y_, vector->z_ - z_) <= detail::kPointEqualityTolerance;
 }
 
 bool Vector3D::isParallelTo(const Ptr<Vector3D>& vector) const {
@@ -248,7 +266,8 @@ bool Matrix3D::setToRotateTo(const Ptr<Vector3D>& from, const Ptr<Vector3D>& to,
     // Identity.
   } else if (M_PI - angle <= detail::kAngularTolerance) {
     gp_Vec turnAxis = axis ? detail::toVec(*axis) : gp_Vec();
-    if (turnAxis.Magnitude() <= detail::kZeroVectorLength || turnAxis.IsParallel(a, detail::kAngularTolerance)) {
+    if (turnAxis.Magnitude() <= detail::kZeroVectorLength ||
+        turnAxis.IsParallel(a, detail::kAngularTolerance)) {
       // Any perpendicular of `from` serves.
       const gp_Dir direction(a);
       turnAxis = gp_Ax3(gp_Pnt(), direction).XDirection();
@@ -271,7 +290,9 @@ bool Matrix3D::setToRotation(double angle, const Ptr<Vector3D>& axis, const Ptr<
 
 double Matrix3D::determinant() const { return detail::toGTrsf(*this).VectorialPart().Determinant(); }
 
-Ptr<Vector3D> Matrix3D::translation() const { return ValueFactory::vector(cells_[0][3], cells_[1][3], cells_[2][3]); }
+Ptr<Vector3D> Matrix3D::translation() const {
+  return ValueFactory::vector(cells_[0][3], cells_[1][3], cells_[2][3]);
+}
 
 bool Matrix3D::isEqualTo(const Ptr<Matrix3D>& matrix) const {
   if (!matrix) return false;
@@ -292,7 +313,8 @@ Ptr<ValueInput> ValueInput::createByReal(double value) {
 // A number and an optional length unit; the host's expressions can do far
 // more, but the add-in only ever passes plain lengths.
 Ptr<ValueInput> ValueInput::createByString(const std::string& expression) {
-  static const std::regex lengthExpression(R"(\s*([-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?)\s*(mm|cm|m|in)?\s*)");
+  static const std::regex lengthExpression(
+      R"(\s*([-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?)\s*(mm|cm|m|in)?\s*)");
   std::smatch match;
   if (faultInjected("ValueInput::createByString") || !std::regex_match(expression, match, lengthExpression))
     return nullptr;
@@ -312,7 +334,9 @@ Ptr<ObjectCollection> ObjectCollection::create() {
   return ValueFactory::collection();
 }
 
-Ptr<Base> ObjectCollection::item(size_t index) const { return index < items_.size() ? items_[index] : nullptr; }
+Ptr<Base> ObjectCollection::item(size_t index) const {
+  return index < items_.size() ? items_[index] : nullptr;
+}
 
 bool ObjectCollection::add(const Ptr<Base>& item) {
   if (!item) return false;
@@ -363,7 +387,9 @@ gp_Trsf frameToModelTrsf(const gp_Ax3& frame) {
   return transform;
 }
 
-core::Ptr<core::Matrix3D> frameToModel(const gp_Ax3& frame) { return toMatrix3D(gp_GTrsf(frameToModelTrsf(frame))); }
+core::Ptr<core::Matrix3D> frameToModel(const gp_Ax3& frame) {
+  return toMatrix3D(gp_GTrsf(frameToModelTrsf(frame)));
+}
 
 }  // namespace detail
 }  // namespace adsk

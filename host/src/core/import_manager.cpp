@@ -1,9 +1,8 @@
 // Importing STEP files: every solid of the file becomes a body of the target
 // component, or nothing changes when the file can't be read.
-#include "core/import_manager_impl.h"
-
-#include "design/design_impl.h"
 #include "core/faults.h"
+#include "core/import_manager_impl.h"
+#include "design/design_impl.h"
 #include "kernel/step_io.h"
 
 namespace adsk {

@@ -11,7 +11,8 @@ namespace detail {
 class ImportManagerImpl : public Object<core::ImportManager> {
  public:
   core::Ptr<core::STEPImportOptions> createSTEPImportOptions(const std::string& filename) override;
-  bool importToTarget(const core::Ptr<core::ImportOptions>& importOptions, const core::Ptr<core::Base>& target) override;
+  bool importToTarget(const core::Ptr<core::ImportOptions>& importOptions,
+                      const core::Ptr<core::Base>& target) override;
 };
 
 }  // namespace detail

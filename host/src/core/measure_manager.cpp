@@ -1,15 +1,14 @@
 // Oriented bounding boxes of bodies, over the kernel's exact extents.
-#include "core/measure_manager_impl.h"
-
 #include <adsk/core/OrientedBoundingBox3D.h>
 #include <adsk/core/Point3D.h>
 #include <adsk/core/Vector3D.h>
 
-#include "design/brep_impl.h"
 #include "core/faults.h"
-#include "kernel/extents.h"
+#include "core/measure_manager_impl.h"
 #include "core/occt_convert.h"
 #include "core/tolerances.h"
+#include "design/brep_impl.h"
+#include "kernel/extents.h"
 
 namespace adsk {
 namespace detail {
@@ -22,9 +21,15 @@ class OrientedBox : public Object<core::OrientedBoundingBox3D> {
   double length() const override { return extents_.length; }
   double width() const override { return extents_.width; }
   double height() const override { return extents_.height; }
-  core::Ptr<core::Vector3D> lengthDirection() const override { return toVector3D(extents_.lengthDirection.XYZ()); }
-  core::Ptr<core::Vector3D> widthDirection() const override { return toVector3D(extents_.widthDirection.XYZ()); }
-  core::Ptr<core::Vector3D> heightDirection() const override { return toVector3D(extents_.heightDirection.XYZ()); }
+  core::Ptr<core::Vector3D> lengthDirection() const override {
+    return toVector3D(extents_.lengthDirection.XYZ());
+  }
+  core::Ptr<core::Vector3D> widthDirection() const override {
+    return toVector3D(extents_.widthDirection.XYZ());
+  }
+  core::Ptr<core::Vector3D> heightDirection() const override {
+    return toVector3D(extents_.heightDirection.XYZ());
+  }
 
  private:
   kernel::Extents extents_;

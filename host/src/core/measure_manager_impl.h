@@ -10,9 +10,9 @@ namespace detail {
 
 class MeasureManagerImpl : public Object<core::MeasureManager> {
  public:
-  core::Ptr<core::OrientedBoundingBox3D> getOrientedBoundingBox(const core::Ptr<core::Base>& geometry,
-                                                                const core::Ptr<core::Vector3D>& lengthDirection,
-                                                                const core::Ptr<core::Vector3D>& widthDirection) override;
+  core::Ptr<core::OrientedBoundingBox3D> getOrientedBoundingBox(
+      const core::Ptr<core::Base>& geometry, const core::Ptr<core::Vector3D>& lengthDirection,
+      const core::Ptr<core::Vector3D>& widthDirection) override;
 };
 
 }  // namespace detail

@@ -5,13 +5,13 @@
 #include <adsk/core/Point3D.h>
 #include <adsk/core/Vector3D.h>
 
-#include "core/value_factory.h"
-
 #include <gp_Ax3.hxx>
 #include <gp_GTrsf.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
 #include <gp_Vec.hxx>
+
+#include "core/value_factory.h"
 
 namespace adsk {
 namespace detail {

@@ -4,16 +4,16 @@
 #include <adsk/core/Point3D.h>
 #include <adsk/core/Vector3D.h>
 
-#include "core/faults.h"
-#include "core/object.h"
-#include "core/occt_convert.h"
-#include "design/plane_frame.h"
-
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepLProp_SLProps.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <Geom_Surface.hxx>
+
+#include "core/faults.h"
+#include "core/object.h"
+#include "core/occt_convert.h"
+#include "design/plane_frame.h"
 
 namespace adsk {
 namespace detail {
@@ -21,12 +21,18 @@ namespace {
 
 core::SurfaceTypes surfaceTypeOf(GeomAbs_SurfaceType type) {
   switch (type) {
-    case GeomAbs_Plane: return core::PlaneSurfaceType;
-    case GeomAbs_Cylinder: return core::CylinderSurfaceType;
-    case GeomAbs_Cone: return core::ConeSurfaceType;
-    case GeomAbs_Sphere: return core::SphereSurfaceType;
-    case GeomAbs_Torus: return core::TorusSurfaceType;
-    default: return core::NurbsSurfaceType;
+    case GeomAbs_Plane:
+      return core::PlaneSurfaceType;
+    case GeomAbs_Cylinder:
+      return core::CylinderSurfaceType;
+    case GeomAbs_Cone:
+      return core::ConeSurfaceType;
+    case GeomAbs_Sphere:
+      return core::SphereSurfaceType;
+    case GeomAbs_Torus:
+      return core::TorusSurfaceType;
+    default:
+      return core::NurbsSurfaceType;
   }
 }
 
@@ -58,7 +64,8 @@ class FaceEvaluator : public Object<core::SurfaceEvaluator> {
  public:
   explicit FaceEvaluator(const TopoDS_Face& face) : face_(face) {}
 
-  bool getNormalAtPoint(const core::Ptr<core::Point3D>& point, core::Ptr<core::Vector3D>& normal) const override {
+  bool getNormalAtPoint(const core::Ptr<core::Point3D>& point,
+                        core::Ptr<core::Vector3D>& normal) const override {
     if (!point || faultInjected("SurfaceEvaluator::getNormalAtPoint")) return false;
     GeomAPI_ProjectPointOnSurf projection(toPnt(*point), BRep_Tool::Surface(face_));
     if (projection.NbPoints() == 0) return false;
@@ -86,7 +93,9 @@ core::Ptr<core::Surface> makeSurface(const TopoDS_Face& face) {
 
 core::Ptr<core::Plane> makePlane(const gp_Ax3& frame) { return make<PlaneOfFrame>(frame); }
 
-core::Ptr<core::SurfaceEvaluator> makeFaceEvaluator(const TopoDS_Face& face) { return make<FaceEvaluator>(face); }
+core::Ptr<core::SurfaceEvaluator> makeFaceEvaluator(const TopoDS_Face& face) {
+  return make<FaceEvaluator>(face);
+}
 
 }  // namespace detail
 }  // namespace adsk

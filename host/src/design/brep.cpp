@@ -1,26 +1,25 @@
 // Bodies, faces, edges and vertices over OCCT shapes.
-#include "design/brep_impl.h"
-
 #include <adsk/core/Point3D.h>
 
-#include "core/curve_geometry.h"
-#include "design/design_impl.h"
-#include "core/faults.h"
-#include "kernel/surface_properties.h"
-#include "core/occt_convert.h"
-#include "core/surface_geometry.h"
-
 #include <BOPTools_AlgoTools3D.hxx>
-#include <BRepGProp.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
+#include <BRepGProp.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <IntTools_Context.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
-#include <TopTools_MapOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
+
+#include "core/curve_geometry.h"
+#include "core/faults.h"
+#include "core/occt_convert.h"
+#include "core/surface_geometry.h"
+#include "design/brep_impl.h"
+#include "design/design_impl.h"
+#include "kernel/surface_properties.h"
 
 namespace adsk {
 namespace detail {

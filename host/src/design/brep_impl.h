@@ -11,14 +11,13 @@
 #include <adsk/fusion/BRepFace.h>
 #include <adsk/fusion/BRepVertex.h>
 
-#include "core/collection.h"
-
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Vertex.hxx>
-
 #include <string>
+
+#include "core/collection.h"
 
 namespace adsk {
 namespace detail {

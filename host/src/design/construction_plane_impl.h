@@ -3,11 +3,10 @@
 
 #include <adsk/fusion/ConstructionPlane.h>
 
-#include "core/collection.h"
-
 #include <gp_Ax3.hxx>
-
 #include <optional>
+
+#include "core/collection.h"
 
 namespace adsk {
 namespace detail {
@@ -16,7 +15,8 @@ class ComponentImpl;
 
 class ConstructionPlaneImpl : public Object<fusion::ConstructionPlane> {
  public:
-  ConstructionPlaneImpl(ComponentImpl* component, const gp_Ax3& frame) : component_(component), frame_(frame) {}
+  ConstructionPlaneImpl(ComponentImpl* component, const gp_Ax3& frame)
+      : component_(component), frame_(frame) {}
   bool isValid() const override { return component_ != nullptr; }
   core::Ptr<core::Plane> geometry() const override;
   bool deleteMe() override;
@@ -32,7 +32,8 @@ class ConstructionPlaneImpl : public Object<fusion::ConstructionPlane> {
 
 class ConstructionPlaneInputImpl : public Object<fusion::ConstructionPlaneInput> {
  public:
-  bool setByOffset(const core::Ptr<core::Base>& planarEntity, const core::Ptr<core::ValueInput>& offset) override;
+  bool setByOffset(const core::Ptr<core::Base>& planarEntity,
+                   const core::Ptr<core::ValueInput>& offset) override;
   // The plane the input describes; empty until set.
   const std::optional<gp_Ax3>& frame() const { return frame_; }
 
@@ -44,7 +45,8 @@ class ConstructionPlanesImpl : public ListCollection<fusion::ConstructionPlanes,
  public:
   ConstructionPlanesImpl(ComponentImpl* component, SharedList<fusion::ConstructionPlane> planes)
       : ListCollection(planes), component_(component), planes_(std::move(planes)) {}
-  core::Ptr<fusion::ConstructionPlaneInput> createInput(const core::Ptr<fusion::Occurrence>& occurrence) override;
+  core::Ptr<fusion::ConstructionPlaneInput> createInput(
+      const core::Ptr<fusion::Occurrence>& occurrence) override;
   core::Ptr<fusion::ConstructionPlane> add(const core::Ptr<fusion::ConstructionPlaneInput>& input) override;
 
  private:

@@ -1,12 +1,11 @@
 // Construction planes: offset planes on planar faces and on other planes.
-#include "design/construction_plane_impl.h"
-
 #include <adsk/core/ValueInput.h>
 
-#include "design/design_impl.h"
 #include "core/faults.h"
-#include "design/plane_frame.h"
 #include "core/surface_geometry.h"
+#include "design/construction_plane_impl.h"
+#include "design/design_impl.h"
+#include "design/plane_frame.h"
 
 namespace adsk {
 namespace detail {
@@ -33,12 +32,14 @@ bool ConstructionPlaneInputImpl::setByOffset(const core::Ptr<core::Base>& planar
   return true;
 }
 
-core::Ptr<fusion::ConstructionPlaneInput> ConstructionPlanesImpl::createInput(const core::Ptr<fusion::Occurrence>&) {
+core::Ptr<fusion::ConstructionPlaneInput> ConstructionPlanesImpl::createInput(
+    const core::Ptr<fusion::Occurrence>&) {
   if (faultInjected("ConstructionPlanes::createInput")) return nullptr;
   return make<ConstructionPlaneInputImpl>();
 }
 
-core::Ptr<fusion::ConstructionPlane> ConstructionPlanesImpl::add(const core::Ptr<fusion::ConstructionPlaneInput>& input) {
+core::Ptr<fusion::ConstructionPlane> ConstructionPlanesImpl::add(
+    const core::Ptr<fusion::ConstructionPlaneInput>& input) {
   auto* planeInput = implOf<ConstructionPlaneInputImpl>(input);
   if (!planeInput || !planeInput->frame() || faultInjected("ConstructionPlanes::add")) return nullptr;
   core::Ptr<fusion::ConstructionPlane> plane = make<ConstructionPlaneImpl>(component_, *planeInput->frame());

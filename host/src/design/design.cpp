@@ -1,19 +1,18 @@
 // The object tree of the running host: application, document, products,
 // design and root component.
-#include "design/design_impl.h"
-
 #include <adsk/host/HostSession.h>
-
-#include "design/brep_impl.h"
-#include "design/construction_plane_impl.h"
-#include "core/faults.h"
-#include "core/import_manager_impl.h"
-#include "core/measure_manager_impl.h"
-#include "sketch/sketch_impl.h"
-#include "ui/user_interface_impl.h"
 
 #include <algorithm>
 #include <mutex>
+
+#include "core/faults.h"
+#include "core/import_manager_impl.h"
+#include "core/measure_manager_impl.h"
+#include "design/brep_impl.h"
+#include "design/construction_plane_impl.h"
+#include "design/design_impl.h"
+#include "sketch/sketch_impl.h"
+#include "ui/user_interface_impl.h"
 
 namespace adsk {
 namespace detail {

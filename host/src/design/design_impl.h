@@ -14,16 +14,14 @@
 #include <adsk/fusion/ExtrudeFeature.h>
 #include <adsk/fusion/Sketch.h>
 
-#include "design/brep_impl.h"
-#include "core/collection.h"
-
 #include <TopoDS_Shape.hxx>
-
 #include <string>
+
+#include "core/collection.h"
+#include "design/brep_impl.h"
 
 namespace adsk {
 namespace detail {
-
 
 class ComponentImpl : public Object<fusion::Component> {
  public:

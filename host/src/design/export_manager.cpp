@@ -2,13 +2,12 @@
 // or a component for all its bodies); execute reads the geometry as it is at
 // that moment and writes it through the kernel's writers, which write to a
 // temporary file and rename it into place.
-#include "design/export_manager_impl.h"
-
-#include "design/design_impl.h"
-#include "core/faults.h"
-#include "kernel/step_io.h"
-
 #include <vector>
+
+#include "core/faults.h"
+#include "design/design_impl.h"
+#include "design/export_manager_impl.h"
+#include "kernel/step_io.h"
 
 namespace adsk {
 namespace detail {

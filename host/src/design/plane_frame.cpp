@@ -1,13 +1,12 @@
 // Frames of planar faces and construction planes.
 #include "design/plane_frame.h"
 
-#include "design/brep_impl.h"
-#include "design/construction_plane_impl.h"
-
 #include <BRepAdaptor_Surface.hxx>
+#include <cmath>
 #include <gp_Vec.hxx>
 
-#include <cmath>
+#include "design/brep_impl.h"
+#include "design/construction_plane_impl.h"
 
 namespace adsk {
 namespace detail {

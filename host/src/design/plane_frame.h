@@ -12,7 +12,6 @@
 #include <TopoDS_Face.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Pln.hxx>
-
 #include <optional>
 
 namespace adsk {

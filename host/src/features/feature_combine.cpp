@@ -4,14 +4,13 @@
 // failed add leaves it as it was.
 #include <adsk/core/ObjectCollection.h>
 
-#include "design/design_impl.h"
+#include <TopoDS.hxx>
+#include <optional>
+
 #include "core/faults.h"
+#include "design/design_impl.h"
 #include "features/feature_impl.h"
 #include "kernel/solids.h"
-
-#include <TopoDS.hxx>
-
-#include <optional>
 
 namespace adsk {
 namespace detail {

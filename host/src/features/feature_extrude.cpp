@@ -10,17 +10,17 @@
 #include <adsk/core/ValueInput.h>
 #include <adsk/fusion/ExtentDefinition.h>
 
-#include "design/design_impl.h"
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "core/faults.h"
+#include "core/tolerances.h"
+#include "design/design_impl.h"
 #include "features/feature_impl.h"
 #include "kernel/solids.h"
 #include "sketch/profile_impl.h"
 #include "sketch/sketch_impl.h"
-#include "core/tolerances.h"
-
-#include <algorithm>
-#include <cmath>
-#include <optional>
 
 namespace adsk {
 namespace detail {

@@ -7,11 +7,10 @@
 #include <adsk/fusion/ExtrudeFeature.h>
 #include <adsk/fusion/Features.h>
 
-#include "core/collection.h"
-
 #include <TopoDS_Shape.hxx>
-
 #include <vector>
+
+#include "core/collection.h"
 
 namespace adsk {
 namespace detail {

@@ -1,12 +1,11 @@
 // A component's features, by kind.
-#include "features/feature_impl.h"
-
-#include "design/design_impl.h"
-#include "core/faults.h"
-
 #include <BRep_Builder.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Compound.hxx>
+
+#include "core/faults.h"
+#include "design/design_impl.h"
+#include "features/feature_impl.h"
 
 namespace adsk {
 namespace detail {

@@ -4,7 +4,6 @@
 #include <TopoDS_Shape.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
-
 #include <optional>
 
 namespace kernel {

@@ -11,8 +11,6 @@
 // that must keep a loop inside it.
 #include "kernel/region_offset_check.h"
 
-#include "kernel/surface_properties.h"
-
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepClass_FaceClassifier.hxx>
@@ -31,6 +29,7 @@
 
 #include "kernel/closed_loops.h"
 #include "kernel/regions.h"
+#include "kernel/surface_properties.h"
 
 namespace kernel {
 namespace {

@@ -7,14 +7,14 @@
 // weak order as std::stable_sort needs.
 #include "kernel/region_order.h"
 
-#include "kernel/surface_properties.h"
-
 #include <ElSLib.hxx>
 #include <GProp_GProps.hxx>
 #include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <utility>
+
+#include "kernel/surface_properties.h"
 
 namespace kernel {
 namespace {

@@ -8,8 +8,6 @@
 // edges and are dropped, so dangling lines bound nothing.
 #include "kernel/regions.h"
 
-#include "kernel/surface_properties.h"
-
 #include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -27,6 +25,7 @@
 #include <optional>
 
 #include "kernel/region_order.h"
+#include "kernel/surface_properties.h"
 
 namespace kernel {
 namespace {

@@ -20,10 +20,9 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
-#include <gp_Trsf.hxx>
-
 #include <cstdio>
 #include <filesystem>
+#include <gp_Trsf.hxx>
 #include <mutex>
 
 namespace kernel {
@@ -103,8 +102,8 @@ bool writeStep(const std::vector<TopoDS_Shape>& shapes, const std::string& path)
 
 bool writeStl(const TopoDS_Shape& shape, const std::string& path) {
   const TopoDS_Shape inMillimetres = scaled(shape, 1.0 / kCentimetresPerMillimetre);
-  BRepMesh_IncrementalMesh mesh(inMillimetres, kStlLinearDeflection / kCentimetresPerMillimetre,
-                                false, kStlAngularDeflection);
+  BRepMesh_IncrementalMesh mesh(inMillimetres, kStlLinearDeflection / kCentimetresPerMillimetre, false,
+                                kStlAngularDeflection);
   if (!mesh.IsDone()) return false;
   return writeAtomically(path, [&](const std::string& file) {
     StlAPI_Writer writer;

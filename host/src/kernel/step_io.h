@@ -8,7 +8,6 @@
 #pragma once
 
 #include <TopoDS_Shape.hxx>
-
 #include <optional>
 #include <string>
 #include <vector>

@@ -5,10 +5,6 @@
 #include <adsk/core/Point3D.h>
 #include <adsk/core/Vector3D.h>
 
-#include "core/curve_geometry.h"
-#include "core/faults.h"
-#include "core/occt_convert.h"
-
 #include <GeomConvert.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
@@ -18,8 +14,11 @@
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
-
 #include <cmath>
+
+#include "core/curve_geometry.h"
+#include "core/faults.h"
+#include "core/occt_convert.h"
 
 namespace adsk {
 namespace core {

@@ -4,9 +4,9 @@
 
 #include <adsk/fusion/Profile.h>
 
-#include "core/collection.h"
-
 #include <TopoDS_Face.hxx>
+
+#include "core/collection.h"
 
 namespace adsk {
 namespace detail {

@@ -1,18 +1,17 @@
 // A sketch's profiles, worked out from its curves when first asked for after
 // a change, and the area measures of one profile.
-#include "sketch/profile_impl.h"
-
 #include <adsk/core/Point3D.h>
 #include <adsk/fusion/AreaProperties.h>
 
-#include "core/faults.h"
-#include "kernel/regions.h"
-#include "kernel/surface_properties.h"
-#include "core/occt_convert.h"
-#include "sketch/sketch_impl.h"
-
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
+
+#include "core/faults.h"
+#include "core/occt_convert.h"
+#include "kernel/regions.h"
+#include "kernel/surface_properties.h"
+#include "sketch/profile_impl.h"
+#include "sketch/sketch_impl.h"
 
 namespace adsk {
 namespace detail {

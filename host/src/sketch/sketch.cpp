@@ -1,17 +1,8 @@
 // Sketches: placement on planes and faces, the sketch/model mapping, and the
 // points and curves a sketch holds.
-#include "sketch/sketch_impl.h"
-
 #include <adsk/core/Matrix3D.h>
 #include <adsk/core/Point3D.h>
 #include <adsk/fusion/Profile.h>
-
-#include "design/design_impl.h"
-#include "core/faults.h"
-#include "core/occt_convert.h"
-#include "design/plane_frame.h"
-#include "sketch/profile_impl.h"
-#include "sketch/sketch_curve_geometry.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRep_Tool.hxx>
@@ -19,9 +10,16 @@
 #include <Geom_TrimmedCurve.hxx>
 #include <TopExp.hxx>
 #include <TopoDS_Vertex.hxx>
-
 #include <algorithm>
 #include <cmath>
+
+#include "core/faults.h"
+#include "core/occt_convert.h"
+#include "design/design_impl.h"
+#include "design/plane_frame.h"
+#include "sketch/profile_impl.h"
+#include "sketch/sketch_curve_geometry.h"
+#include "sketch/sketch_impl.h"
 
 namespace adsk {
 namespace detail {
@@ -46,7 +44,7 @@ class SketchPointsImpl : public ListCollection<fusion::SketchPoints, fusion::Ske
   core::Ptr<SketchImpl> sketch_;
 };
 
-Handle(Geom_Curve) transformed(const Handle(Geom_Curve)& curve, const gp_Trsf& transform) {
+Handle(Geom_Curve) transformed(const Handle(Geom_Curve) & curve, const gp_Trsf& transform) {
   return Handle(Geom_Curve)::DownCast(curve->Transformed(transform));
 }
 

@@ -16,13 +16,13 @@
 #include <adsk/fusion/SketchFixedSpline.h>
 #include <adsk/fusion/SketchLine.h>
 
+#include <gp_Vec.hxx>
+
 #include "core/faults.h"
 #include "core/occt_convert.h"
+#include "core/tolerances.h"
 #include "sketch/sketch_curve_geometry.h"
 #include "sketch/sketch_impl.h"
-#include "core/tolerances.h"
-
-#include <gp_Vec.hxx>
 
 namespace adsk {
 namespace detail {

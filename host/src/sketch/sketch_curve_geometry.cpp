@@ -1,8 +1,6 @@
 // Sketch curve geometry from points, over OCCT's curve makers.
 #include "sketch/sketch_curve_geometry.h"
 
-#include "core/tolerances.h"
-
 #include <GC_MakeArcOfCircle.hxx>
 #include <GeomAPI_Interpolate.hxx>
 #include <GeomAdaptor_Curve.hxx>
@@ -17,9 +15,10 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
+#include <cmath>
 #include <gp_Ax2.hxx>
 
-#include <cmath>
+#include "core/tolerances.h"
 
 namespace adsk {
 namespace detail {
@@ -35,7 +34,7 @@ const gp_Dir kNormal(0.0, 0.0, 1.0);
 bool distinct(const gp_Pnt& a, const gp_Pnt& b) { return a.Distance(b) > kPointEqualityTolerance; }
 
 // The geometry of a trimmed curve: its basis over the trimmed range.
-CurveGeometry untrimmed(const Handle(Geom_TrimmedCurve)& trimmed) {
+CurveGeometry untrimmed(const Handle(Geom_TrimmedCurve) & trimmed) {
   return {trimmed->BasisCurve(), trimmed->FirstParameter(), trimmed->LastParameter()};
 }
 

@@ -3,13 +3,12 @@
 // empty optional when its points make no such curve.
 #pragma once
 
-#include "core/curve_geometry.h"
-#include "sketch/sketch_curve_impl.h"
-
 #include <gp_Pnt.hxx>
-
 #include <optional>
 #include <vector>
+
+#include "core/curve_geometry.h"
+#include "sketch/sketch_curve_impl.h"
 
 namespace adsk {
 namespace detail {

@@ -11,10 +11,10 @@
 
 #include <adsk/fusion/SketchPoint.h>
 
+#include <gp_Pnt.hxx>
+
 #include "core/curve_geometry.h"
 #include "core/object.h"
-
-#include <gp_Pnt.hxx>
 
 namespace adsk {
 namespace fusion {

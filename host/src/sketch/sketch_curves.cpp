@@ -1,7 +1,5 @@
 // The curve objects of a sketch, one interface per kind over one shared
 // implementation, and the sketch points.
-#include "sketch/sketch_curve_impl.h"
-
 #include <adsk/core/Curve3D.h>
 #include <adsk/core/Point3D.h>
 #include <adsk/fusion/SketchArc.h>
@@ -14,12 +12,13 @@
 #include <adsk/fusion/SketchFixedSpline.h>
 #include <adsk/fusion/SketchLine.h>
 
-#include "core/faults.h"
-#include "core/occt_convert.h"
-#include "sketch/sketch_impl.h"
-
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GeomAdaptor_Curve.hxx>
+
+#include "core/faults.h"
+#include "core/occt_convert.h"
+#include "sketch/sketch_curve_impl.h"
+#include "sketch/sketch_impl.h"
 
 namespace adsk {
 namespace fusion {

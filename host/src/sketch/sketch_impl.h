@@ -8,17 +8,16 @@
 #include <adsk/fusion/SketchCurves.h>
 #include <adsk/fusion/SketchPoint.h>
 
-#include "core/collection.h"
-#include "sketch/sketch_curve_impl.h"
-
 #include <TopoDS_Edge.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Trsf.hxx>
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/collection.h"
+#include "sketch/sketch_curve_impl.h"
 
 namespace adsk {
 namespace detail {

@@ -2,19 +2,9 @@
 // of a body, the offset of closed curves, and the copy of curves into a
 // sketch. The geometry is the kernel's; this side turns sketch curves into
 // model-space edges and back.
-#include "sketch/sketch_impl.h"
-
 #include <adsk/core/Matrix3D.h>
 #include <adsk/core/ObjectCollection.h>
 #include <adsk/core/Point3D.h>
-
-#include "design/brep_impl.h"
-#include "core/faults.h"
-#include "kernel/closed_loops.h"
-#include "kernel/region_offset.h"
-#include "kernel/shadow/shadow.h"
-#include "core/occt_convert.h"
-#include "sketch/sketch_curve_geometry.h"
 
 #include <BRepTools_WireExplorer.hxx>
 #include <Standard_Failure.hxx>
@@ -22,11 +12,19 @@
 #include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
-#include <gp_Mat.hxx>
-
 #include <algorithm>
 #include <cmath>
+#include <gp_Mat.hxx>
 #include <map>
+
+#include "core/faults.h"
+#include "core/occt_convert.h"
+#include "design/brep_impl.h"
+#include "kernel/closed_loops.h"
+#include "kernel/region_offset.h"
+#include "kernel/shadow/shadow.h"
+#include "sketch/sketch_curve_geometry.h"
+#include "sketch/sketch_impl.h"
 
 namespace adsk {
 namespace detail {

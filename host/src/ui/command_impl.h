@@ -8,15 +8,15 @@
 
 #include <adsk/core/CommandDefinitions.h>
 
-#include "ui/command_inputs_impl.h"
-#include "ui/events_impl.h"
-#include "ui/id_collection.h"
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "ui/command_inputs_impl.h"
+#include "ui/events_impl.h"
+#include "ui/id_collection.h"
 
 namespace adsk {
 namespace detail {

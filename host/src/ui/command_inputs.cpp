@@ -1,15 +1,14 @@
 // The inputs of a command dialog: the adders with the host's checks, lookup
 // by id through groups, and each kind's own state.
-#include "ui/command_inputs_impl.h"
-
 #include <adsk/core/ValueInput.h>
+
+#include <algorithm>
 
 #include "core/faults.h"
 #include "ui/command_impl.h"
+#include "ui/command_inputs_impl.h"
 #include "ui/length_expression.h"
 #include "ui/selection_filters.h"
-
-#include <algorithm>
 
 namespace adsk {
 namespace detail {

@@ -14,11 +14,11 @@
 #include <adsk/core/TextBoxCommandInput.h>
 #include <adsk/core/ValueCommandInput.h>
 
-#include "core/object.h"
-
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "core/object.h"
 
 namespace adsk {
 namespace detail {

@@ -1,7 +1,7 @@
 // Command definitions, commands and the raising of their events.
-#include "ui/command_impl.h"
-
 #include <algorithm>
+
+#include "ui/command_impl.h"
 
 namespace adsk {
 namespace detail {

@@ -12,13 +12,13 @@
 #include <adsk/core/EventArgs.h>
 #include <adsk/core/Events.h>
 
-#include "core/faults.h"
-#include "core/object.h"
-
 #include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
+
+#include "core/faults.h"
+#include "core/object.h"
 
 namespace adsk {
 namespace detail {

@@ -2,10 +2,10 @@
 // (workspaces, tabs, panels, controls, command definitions).
 #pragma once
 
+#include <string>
+
 #include "core/collection.h"
 #include "core/faults.h"
-
-#include <string>
 
 namespace adsk {
 namespace detail {

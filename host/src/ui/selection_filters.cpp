@@ -11,14 +11,13 @@
 #include <adsk/fusion/ConstructionPlane.h>
 #include <adsk/fusion/SketchCurve.h>
 
-#include "design/brep_impl.h"
-
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <TopExp_Explorer.hxx>
-
 #include <functional>
 #include <map>
+
+#include "design/brep_impl.h"
 
 namespace adsk {
 namespace detail {

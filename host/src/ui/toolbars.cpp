@@ -1,7 +1,7 @@
 // Workspaces, toolbar tabs, panels and their command controls.
-#include "ui/toolbars_impl.h"
-
 #include <algorithm>
+
+#include "ui/toolbars_impl.h"
 
 namespace adsk {
 namespace detail {

@@ -8,10 +8,10 @@
 #include <adsk/core/ToolbarTabs.h>
 #include <adsk/core/Workspaces.h>
 
-#include "ui/id_collection.h"
-
 #include <memory>
 #include <string>
+
+#include "ui/id_collection.h"
 
 namespace adsk {
 namespace detail {

@@ -1,11 +1,10 @@
 // The application's user interface and preferences, and the host's side of
 // them for tests and the host program.
-#include "ui/user_interface_impl.h"
-
-#include "design/design_impl.h"
 #include "core/faults.h"
+#include "design/design_impl.h"
 #include "ui/command_impl.h"
 #include "ui/toolbars_impl.h"
+#include "ui/user_interface_impl.h"
 
 namespace adsk {
 namespace detail {

@@ -12,10 +12,10 @@
 #include <adsk/core/Workspaces.h>
 #include <adsk/host/HostUserInterface.h>
 
-#include "core/collection.h"
-
 #include <string>
 #include <vector>
+
+#include "core/collection.h"
 
 namespace adsk {
 namespace detail {

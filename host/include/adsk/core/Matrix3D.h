@@ -43,8 +43,7 @@ class Matrix3D : public Base {
   bool transformBy(const Ptr<Matrix3D>& matrix);
   // The rotation that carries `from` onto `to`; for opposite vectors, the
   // half turn about `axis` (or about some perpendicular when none is given).
-  bool setToRotateTo(const Ptr<Vector3D>& from, const Ptr<Vector3D>& to,
-                     const Ptr<Vector3D>& axis = nullptr);
+  bool setToRotateTo(const Ptr<Vector3D>& from, const Ptr<Vector3D>& to, const Ptr<Vector3D>& axis = nullptr);
   bool setToRotation(double angle, const Ptr<Vector3D>& axis, const Ptr<Point3D>& origin);
 
   // Queries.

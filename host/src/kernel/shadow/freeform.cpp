@@ -11,16 +11,15 @@
 #include <GeomAdaptor_Curve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <math_BracketedRoot.hxx>
 #include <math_BrentMinimum.hxx>
 #include <math_Function.hxx>
 #include <math_Gauss.hxx>
 #include <math_Matrix.hxx>
 #include <math_Vector.hxx>
-
-#include <algorithm>
-#include <cmath>
-#include <functional>
 #include <optional>
 
 namespace kernel::shadow {

@@ -9,9 +9,9 @@
 // that no image edge overlaps itself.
 #pragma once
 
-#include "kernel/shadow/projection.h"
-
 #include <vector>
+
+#include "kernel/shadow/projection.h"
 
 namespace kernel::shadow {
 

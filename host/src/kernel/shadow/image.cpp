@@ -4,8 +4,6 @@
 // image lies on a line or a circle (shadow_freeform).
 #include "kernel/shadow/image.h"
 
-#include "kernel/shadow/freeform.h"
-
 #include <BRepAdaptor_Surface.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -22,9 +20,10 @@
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
-
 #include <algorithm>
 #include <cmath>
+
+#include "kernel/shadow/freeform.h"
 
 namespace kernel::shadow {
 namespace {
@@ -89,7 +88,7 @@ std::vector<ImageCurve> conicImage(const Conic& conic, double first, double last
 // A free-form curve projected into the plane with its parameters kept:
 // B-splines and Bezier curves exactly, by their poles; anything else through
 // OCCT's projection, checked at its ends.
-Handle(Geom_Curve) projectedCurve(const Handle(Geom_Curve)& curve, double first, double last,
+Handle(Geom_Curve) projectedCurve(const Handle(Geom_Curve) & curve, double first, double last,
                                   const PlaneProjection& projection, double tolerance) {
   if (auto bspline = Handle(Geom_BSplineCurve)::DownCast(curve)) {
     Handle(Geom_BSplineCurve) image = Handle(Geom_BSplineCurve)::DownCast(bspline->Copy());

@@ -11,16 +11,15 @@
 // add the walls first, then the edges whose curves are lines and conics.
 #pragma once
 
-#include "kernel/shadow/projection.h"
-
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Lin.hxx>
-
 #include <map>
 #include <utility>
 #include <vector>
+
+#include "kernel/shadow/projection.h"
 
 namespace kernel::shadow {
 

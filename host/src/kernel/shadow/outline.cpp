@@ -31,7 +31,6 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Face.hxx>
-
 #include <cmath>
 
 namespace kernel::shadow {

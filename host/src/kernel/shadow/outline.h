@@ -4,13 +4,12 @@
 // long sides are the images of no edge but of its outlines.
 #pragma once
 
-#include "kernel/shadow/projection.h"
-
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Shape.hxx>
-
 #include <optional>
 #include <vector>
+
+#include "kernel/shadow/projection.h"
 
 namespace kernel::shadow {
 

@@ -5,9 +5,6 @@
 // rejoined (shadow_rejoin).
 #include "kernel/shadow/regions.h"
 
-#include "kernel/shadow/rejoin.h"
-#include "kernel/surface_properties.h"
-
 #include <BOPTools_AlgoTools3D.hxx>
 #include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepBndLib.hxx>
@@ -30,11 +27,13 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Wire.hxx>
+#include <algorithm>
+#include <cmath>
 #include <gp_Lin.hxx>
 #include <gp_Pnt2d.hxx>
 
-#include <algorithm>
-#include <cmath>
+#include "kernel/shadow/rejoin.h"
+#include "kernel/surface_properties.h"
 
 namespace kernel::shadow {
 namespace {

@@ -2,14 +2,13 @@
 // outlines bound, and the ones the body covers, merged into the shadow.
 #pragma once
 
-#include "kernel/shadow/projection.h"
-
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Shape.hxx>
-
 #include <optional>
 #include <vector>
+
+#include "kernel/shadow/projection.h"
 
 namespace kernel::shadow {
 

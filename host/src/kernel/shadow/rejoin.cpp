@@ -22,7 +22,6 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -66,7 +65,7 @@ bool sameCurve(const TopoDS_Edge& a, const TopoDS_Edge& b) {
   }
 }
 
-TopoDS_Edge edgeOn(const Handle(Geom_Curve)& curve, double first, double last, const TopoDS_Vertex& start,
+TopoDS_Edge edgeOn(const Handle(Geom_Curve) & curve, double first, double last, const TopoDS_Vertex& start,
                    const TopoDS_Vertex& end, double tolerance, TopAbs_Orientation orientation) {
   BRep_Builder builder;
   TopoDS_Edge edge;
@@ -90,7 +89,7 @@ TopoDS_Edge joined(const std::vector<TopoDS_Edge>& run) {
 
   // A conic's parameter runs up along the loop when the first piece runs
   // along its own curve; the joined arc spans from `from` to `to` that way.
-  const auto arc = [&](const Handle(Geom_Curve)& conic, double u0, double u1) {
+  const auto arc = [&](const Handle(Geom_Curve) & conic, double u0, double u1) {
     const double period = 2 * M_PI;
     const bool closes = from.IsSame(to);
     if (forward) {

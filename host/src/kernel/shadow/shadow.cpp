@@ -3,19 +3,18 @@
 // the regions the body covers.
 #include "kernel/shadow/shadow.h"
 
-#include "kernel/shadow/image.h"
-#include "kernel/shadow/outline.h"
-#include "kernel/shadow/regions.h"
-
 #include <BRep_Tool.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
-
 #include <algorithm>
 #include <vector>
+
+#include "kernel/shadow/image.h"
+#include "kernel/shadow/outline.h"
+#include "kernel/shadow/regions.h"
 
 namespace kernel {
 namespace {

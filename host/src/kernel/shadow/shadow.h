@@ -11,7 +11,6 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Pln.hxx>
-
 #include <optional>
 
 namespace kernel {

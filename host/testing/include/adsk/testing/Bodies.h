@@ -6,7 +6,6 @@
 #include <adsk/fusion/BRepBody.h>
 
 #include <TopoDS_Shape.hxx>
-
 #include <cstddef>
 #include <string>
 
