@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 namespace util {
 namespace {
@@ -20,24 +21,33 @@ Ptr<adsk::core::MeasureManager> measure_manager() {
 
 }  // namespace
 
-// Only the start point's height enters the range: the two ends of a
-// horizontal edge agree to within the tolerance anyway.
-bool get_z_range_of_horizontal_edges(const Ptr<adsk::fusion::Sketch>& sketch,
-                                     Ptr<adsk::fusion::BRepBody> body, double& zmin, double& zmax) {
+// Only the start point's height is kept: the two ends of a horizontal edge
+// agree to within the tolerance anyway.
+bool get_horizontal_edge_heights(const Ptr<adsk::fusion::Sketch>& sketch,
+                                 const Ptr<adsk::fusion::BRepBody>& body, std::vector<double>& heights) {
   Ptr<adsk::fusion::BRepEdges> edges = body->edges();
   if (!edges) return false;
-  zmin = DBL_MAX;
-  zmax = -DBL_MAX;
+  std::vector<double> found;
   for (size_t index = 0; index < edges->count(); ++index) {
     Ptr<adsk::fusion::BRepEdge> edge = edges->item(index);
     if (!edge) return false;
     Ptr<adsk::core::Point3D> start = sketch->modelToSketchSpace(edge->startVertex()->geometry());
     Ptr<adsk::core::Point3D> end = sketch->modelToSketchSpace(edge->endVertex()->geometry());
-    if (std::abs(start->z() - end->z()) < kHorizontalEdgeTolerance) {
-      const double z = start->z();
-      if (zmin > z) zmin = z;
-      if (z > zmax) zmax = z;
-    }
+    if (std::abs(start->z() - end->z()) < kHorizontalEdgeTolerance) found.push_back(start->z());
+  }
+  heights = std::move(found);
+  return true;
+}
+
+bool get_z_range_of_horizontal_edges(const Ptr<adsk::fusion::Sketch>& sketch,
+                                     Ptr<adsk::fusion::BRepBody> body, double& zmin, double& zmax) {
+  std::vector<double> heights;
+  if (!get_horizontal_edge_heights(sketch, body, heights)) return false;
+  zmin = DBL_MAX;
+  zmax = -DBL_MAX;
+  for (const double z : heights) {
+    if (zmin > z) zmin = z;
+    if (z > zmax) zmax = z;
   }
   return true;
 }
