@@ -14,6 +14,7 @@
 #include <Bnd_Box.hxx>
 #include <gp_Ax3.hxx>
 #include <memory>
+#include <utility>
 
 #include "support/geometry_checks.h"
 #include "support/host_fixture.h"
@@ -28,23 +29,40 @@ struct HandStock {
   double length = 2.0;  // beyond the part on both ends, along u
   double width = 1.0;   // beyond the part on both sides, along v
   double depth = 1.0;   // below the part's lowest point
-  double rise = 1.0;    // the jaws' top above the part's lowest point
+  double rise = 0.5;    // the jaws' top above the part's lowest point, in part heights
   double gap = 0.1;
 };
 
 class JobTest : public HostTest {
  public:
+  // A fresh host, for one case of a table.
+  void restart() {
+    TearDown();
+    SetUp();
+  }
+
   // Puts the part (a shape in cm) into the design with the orientation
   // picked on its faces, and two jaw boxes around it: jaw 1 on the side
   // against the opening direction, jaw 2 along it.
   void setUpJob(const TopoDS_Shape& shape, const gp_Dir& spindle, const gp_Dir& opening,
                 const HandStock& stock = HandStock()) {
-    part = adsk::testing::addBody(shape, "part");
-    partShape = shape;
-    orientation =
-        std::make_unique<util::GripnestsOrientation>(faceFacing(part, spindle.X(), spindle.Y(), spindle.Z()),
-                                                     faceFacing(part, opening.X(), opening.Y(), opening.Z()));
+    adsk::core::Ptr<adsk::fusion::BRepBody> body = adsk::testing::addBody(shape, "part");
+    setUpJob(body, faceFacing(body, spindle.X(), spindle.Y(), spindle.Z()),
+             faceFacing(body, opening.X(), opening.Y(), opening.Z()), stock);
+  }
+  // The same for a body of the design and two picked faces.
+  void setUpJob(const adsk::core::Ptr<adsk::fusion::BRepBody>& body,
+                const adsk::core::Ptr<adsk::fusion::BRepFace>& spindleFace,
+                const adsk::core::Ptr<adsk::fusion::BRepFace>& openingFace,
+                const HandStock& stock = HandStock()) {
+    part = body;
+    partShape = adsk::testing::shapeOf(body);
+    orientation = std::make_unique<util::GripnestsOrientation>(spindleFace, openingFace);
     ASSERT_TRUE(orientation->valid);
+    const gp_Dir spindle(orientation->spindle_direction->x(), orientation->spindle_direction->y(),
+                         orientation->spindle_direction->z());
+    const gp_Dir opening(orientation->opening_direction->x(), orientation->opening_direction->y(),
+                         orientation->opening_direction->z());
     frame = gp_Ax3(gp::Origin(), spindle, opening.Crossed(spindle));
     placeJaws(stock);
   }
@@ -82,9 +100,9 @@ class JobTest : public HostTest {
     box.Get(u0, v0, w0, u1, v1, w1);
     const double vMid = 0.5 * (v0 + v1);
     jaw1Before = frameBox(u0 - stock.length, v0 - stock.width, w0 - stock.depth, u1 + stock.length,
-                          vMid - 0.5 * stock.gap, w0 + stock.rise);
+                          vMid - 0.5 * stock.gap, w0 + stock.rise * (w1 - w0));
     jaw2Before = frameBox(u0 - stock.length, vMid + 0.5 * stock.gap, w0 - stock.depth, u1 + stock.length,
-                          v1 + stock.width, w0 + stock.rise);
+                          v1 + stock.width, w0 + stock.rise * (w1 - w0));
     jaw1 = adsk::testing::addBody(jaw1Before, "jaw 1");
     jaw2 = adsk::testing::addBody(jaw2Before, "jaw 2");
   }
@@ -107,6 +125,20 @@ class JobTest : public HostTest {
   bool inside(const TopoDS_Shape& shape, double u, double v, double w) const {
     BRepClass3d_SolidClassifier classifier(shape, framePoint(u, v, w), 1e-7);
     return classifier.State() == TopAbs_IN;
+  }
+
+  // The part's extent along w (the spindle direction).
+  std::pair<double, double> partHeights() const {
+    double u0, v0, w0, u1, v1, w1;
+    boxInFrame(partShape).Get(u0, v0, w0, u1, v1, w1);
+    return {w0, w1};
+  }
+
+  // How much of the jaw's stock between heights w0 and w1 the job took.
+  double lostBetween(const TopoDS_Shape& before, const TopoDS_Shape& after, double w0, double w1) const {
+    constexpr double kFar = 1000.0;
+    const TopoDS_Shape slab = frameBox(-kFar, -kFar, w0, kFar, kFar, w1);
+    return sharedVolume(before, slab) - sharedVolume(after, slab);
   }
 
   // The jaw-frame pull of each jaw: away from the part along the opening
