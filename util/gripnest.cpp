@@ -7,9 +7,10 @@
 
 #include "logging/logging.h"
 #include "util/design_helpers.h"
+#include "util/interlock_prevention.h"
 #include "util/measuring.h"
+#include "util/relief_holes.h"
 #include "util/section_sketch.h"
-#include "util/silhouette_closures.h"
 #include "util/silhouette_steps.h"
 
 namespace util {

@@ -14,7 +14,8 @@
 #include <string>
 
 #include "util/gripnests_params.h"
-#include "util/silhouette_closures.h"
+#include "util/interlock_prevention.h"
+#include "util/relief_holes.h"
 
 namespace util {
 
