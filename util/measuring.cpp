@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace util {
 namespace {
@@ -19,30 +20,33 @@ Ptr<adsk::core::MeasureManager> measure_manager() {
   return application->measureManager();
 }
 
-}  // namespace
-
-// Only the start point's height is kept: the two ends of a horizontal edge
-// agree to within the tolerance anyway.
-bool get_horizontal_edge_heights(const Ptr<adsk::fusion::Sketch>& sketch,
-                                 const Ptr<adsk::fusion::BRepBody>& body, std::vector<double>& heights) {
+// The heights that `height_of` gives the start points of the horizontal
+// edges, in edge order. Only the start point's height is kept: the two ends
+// of a horizontal edge agree to within the tolerance anyway.
+template <class HeightOf>
+bool horizontal_edge_heights(const Ptr<adsk::fusion::BRepBody>& body, HeightOf height_of,
+                             std::vector<double>& heights) {
   Ptr<adsk::fusion::BRepEdges> edges = body->edges();
   if (!edges) return false;
   std::vector<double> found;
   for (size_t index = 0; index < edges->count(); ++index) {
     Ptr<adsk::fusion::BRepEdge> edge = edges->item(index);
     if (!edge) return false;
-    Ptr<adsk::core::Point3D> start = sketch->modelToSketchSpace(edge->startVertex()->geometry());
-    Ptr<adsk::core::Point3D> end = sketch->modelToSketchSpace(edge->endVertex()->geometry());
-    if (std::abs(start->z() - end->z()) < kHorizontalEdgeTolerance) found.push_back(start->z());
+    const double start = height_of(edge->startVertex()->geometry());
+    const double end = height_of(edge->endVertex()->geometry());
+    if (std::abs(start - end) < kHorizontalEdgeTolerance) found.push_back(start);
   }
   heights = std::move(found);
   return true;
 }
 
-bool get_z_range_of_horizontal_edges(const Ptr<adsk::fusion::Sketch>& sketch,
-                                     Ptr<adsk::fusion::BRepBody> body, double& zmin, double& zmax) {
+// The range of the horizontal edges' heights: DBL_MAX and -DBL_MAX when
+// there are none.
+template <class HeightOf>
+bool z_range_of_horizontal_edges(const Ptr<adsk::fusion::BRepBody>& body, HeightOf height_of, double& zmin,
+                                 double& zmax) {
   std::vector<double> heights;
-  if (!get_horizontal_edge_heights(sketch, body, heights)) return false;
+  if (!horizontal_edge_heights(body, height_of, heights)) return false;
   zmin = DBL_MAX;
   zmax = -DBL_MAX;
   for (const double z : heights) {
@@ -50,6 +54,33 @@ bool get_z_range_of_horizontal_edges(const Ptr<adsk::fusion::Sketch>& sketch,
     if (z > zmax) zmax = z;
   }
   return true;
+}
+
+// A point's z in the sketch's space.
+auto sketch_height_in(const Ptr<adsk::fusion::Sketch>& sketch) {
+  return [&sketch](const Ptr<adsk::core::Point3D>& point) { return sketch->modelToSketchSpace(point)->z(); };
+}
+
+}  // namespace
+
+bool get_horizontal_edge_heights(const Ptr<adsk::fusion::Sketch>& sketch,
+                                 const Ptr<adsk::fusion::BRepBody>& body, std::vector<double>& heights) {
+  return horizontal_edge_heights(body, sketch_height_in(sketch), heights);
+}
+
+bool get_z_range_of_horizontal_edges(const Ptr<adsk::fusion::Sketch>& sketch,
+                                     Ptr<adsk::fusion::BRepBody> body, double& zmin, double& zmax) {
+  return z_range_of_horizontal_edges(body, sketch_height_in(sketch), zmin, zmax);
+}
+
+bool get_z_range_along_direction(const Ptr<adsk::core::Vector3D>& direction, Ptr<adsk::fusion::BRepBody> body,
+                                 double& zmin, double& zmax) {
+  const adsk::core::Vector3D& d = *direction;
+  auto height_along = [&d](const Ptr<adsk::core::Point3D>& point) {
+    const adsk::core::Point3D& p = *point;
+    return d.x() * p.x() + d.y() * p.y() + d.z() * p.z();
+  };
+  return z_range_of_horizontal_edges(body, height_along, zmin, zmax);
 }
 
 Ptr<adsk::core::OrientedBoundingBox3D> get_oriented_bounding_box(const GripnestsOrientation& orientation,
