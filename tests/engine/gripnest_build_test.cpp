@@ -27,7 +27,7 @@ class GripnestBuild : public test_support::JobTest {
     setUpBox();
   }
   // A 4 x 3 x 2 block seen from +z, opening along +y; the jaws around it.
-  void setUpBox() { setUpJob(BRepPrimAPI_MakeBox(4, 3, 2).Shape(), gp::DZ(), gp::DY()); }
+  void setUpBox() { setUpJobWithHandJaws(BRepPrimAPI_MakeBox(4, 3, 2).Shape(), gp::DZ(), gp::DY()); }
 
   static std::vector<std::string> sketchNames() {
     std::vector<std::string> names;
@@ -141,7 +141,7 @@ TEST_F(GripnestBuild, ToolCollectionHoldsSilhouetteInterlockAndHoleBodiesThenThe
 TEST_F(GripnestBuild, RoundPartsWithoutCornersOrFlatEdges) {
   restart();
   Ptr<BRepBody> helper = addBox(1, 1, 1, 50, 50, 50);
-  setUpJob(
+  setUpJobWithHandJaws(
       adsk::testing::addBody(BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(0, 0, 0), gp::DZ()), 1.0, 1.0).Shape()),
       faceFacing(helper, 0, 0, 1), faceFacing(helper, 0, 1, 0));
   util::GripnestsParams params;
@@ -153,8 +153,8 @@ TEST_F(GripnestBuild, RoundPartsWithoutCornersOrFlatEdges) {
 
   restart();
   helper = addBox(1, 1, 1, 50, 50, 50);
-  setUpJob(adsk::testing::addBody(BRepPrimAPI_MakeSphere(1.0).Shape()), faceFacing(helper, 0, 0, 1),
-           faceFacing(helper, 0, 1, 0));
+  setUpJobWithHandJaws(adsk::testing::addBody(BRepPrimAPI_MakeSphere(1.0).Shape()),
+                       faceFacing(helper, 0, 0, 1), faceFacing(helper, 0, 1, 0));
   LogMark sphere;
   EXPECT_FALSE(run(util::GripnestsParams()));
   EXPECT_EQ(linesWith(sphere, "In create_slice_sketch:").size(), 0u);

@@ -44,9 +44,8 @@ const std::vector<Step> kWideningSteps = {{1.5, 2.5, 0, 1}, {1, 3, 1, 2}, {0, 4,
 class Multilevel : public test_support::JobTest {
  public:
   void setUpStairs(const std::vector<Step>& steps = kWideningSteps) {
-    test_support::HandStock stock;
-    stock.rise = 0.9;
-    setUpJob(staircase(steps), gp::DZ(), gp::DY(), stock);
+    // The proposed top, 1.4, raised to 2.7 to hold all three layers.
+    setUpJob(staircase(steps), gp::DZ(), gp::DY(), 1.3);
   }
   static util::GripnestsParams multilevel(bool prevention = true) {
     util::GripnestsParams params;
@@ -159,7 +158,8 @@ TEST_F(Multilevel, PlateThinnerThanAHundredthGivesNoLayer) {
   ASSERT_TRUE(run(multilevel()));
   EXPECT_EQ(linesStartingWith(mark, "Layer: "), std::vector<std::string>{"Layer: 0.000000"});
   EXPECT_EQ(linesStartingWith(mark, "Silhouette bodies: "), std::vector<std::string>{"Silhouette bodies: 1"});
-  EXPECT_EQ(sketchNames(), std::vector<std::string>{"silhouette"});
+  // The jaw sketch, then the build's only one.
+  EXPECT_EQ(sketchNames(), (std::vector<std::string>{"Sketch1", "silhouette"}));
 }
 
 TEST_F(Multilevel, PickedVerticesSetTheLevelsInsideThePart) {
