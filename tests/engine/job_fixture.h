@@ -61,6 +61,10 @@ class JobTest : public HostTest {
     ASSERT_TRUE(util::compute_jaws_params(part, *orientation, util::GripnestsParams(), stock));
     stock.z += raiseTop;
     stock.height += raiseTop;
+    createJaws(stock);
+  }
+  // The jaws of the given stock around the part.
+  void createJaws(const util::JawsParams& stock) {
     adsk::core::Ptr<adsk::core::ObjectCollection> made = adsk::core::ObjectCollection::create();
     ASSERT_TRUE(util::create_jaw_stock_bodies(part, *orientation, stock, made));
     ASSERT_EQ(made->count(), 2u);
