@@ -1,16 +1,20 @@
 // Where a job's time goes: each phase of the silhouette build and the cuts
-// reports its wall-clock time to a listener that a benchmark installs. With
-// no listener (the add-in's case) a phase costs one test of a pointer.
+// reports its wall-clock time to a listener that a benchmark installs. A
+// phase that runs inside another (an extrusion inside interlock prevention)
+// counts for itself only, not for the outer one, so the phases of a job add
+// up to no more than its time. With no listener (the add-in's case) a phase
+// costs one test of a pointer.
 #pragma once
 
 #include <chrono>
 
 namespace util {
 
-// Told the name of a phase and its seconds each time one ends.
+// Told the name of a phase and its own seconds each time one ends.
 using PhaseListener = void (*)(const char* phase, double seconds);
 
-// Installs the listener (null: none); not thread-safe, set it before a job.
+// Installs the listener (null: none). Set it between jobs; phases are timed
+// on the thread that runs the job.
 void set_phase_listener(PhaseListener listener);
 
 // Times the scope it lives in as one run of the named phase.
@@ -24,6 +28,8 @@ class ScopedPhase {
  private:
   const char* phase_;
   std::chrono::steady_clock::time_point start_;
+  ScopedPhase* outer_ = nullptr;
+  double inner_seconds_ = 0.0;  // spent in phases run inside this one
 };
 
 }  // namespace util

@@ -52,7 +52,6 @@ bool create_slice_sketch(const Ptr<BRepBody>& body, const Ptr<Sketch>& sketch,
 
 bool create_extruded_profile(const Ptr<Sketch>& sketch, double distance, Ptr<BRepBodies>& bodies) {
   log_info("In create_extruded_profile:");
-  ScopedPhase phase("extrusions");
   Ptr<adsk::core::ObjectCollection> profiles = adsk::core::ObjectCollection::create();
   if (!profiles) return false;
   const size_t count = sketch->profiles()->count();

@@ -50,6 +50,7 @@ SectionOutcome build_section_tool_bodies(const SilhouetteContext& context, const
         append_bodies(context.out, interlock_bodies);
         Ptr<Sketch> closed_outline = add_named_sketch(plane, "silhouette_no_il" + name_suffix);
         if (!closed_outline) return SectionOutcome::section_given_up;
+        ScopedPhase projection("projection");
         closed_outline->project(Ptr<adsk::core::Base>(interlock_bodies->item(0)));
         relief_input = closed_outline;
       }
