@@ -5,7 +5,8 @@
 // The host runs it as a child process (see kernel/isolated_step_reading.h)
 // so that a crash, a stack overflow or an endless loop of OCCT's translator
 // on a damaged file ends this process, not the host. It writes its report on
-// descriptor 3 and exits 0 when the file was read, 1 when it was refused.
+// descriptor 3 and exits 0 when the file was read, kReaderRefusedStatus when it
+// was refused.
 // The test flags make it crash or hang on purpose, so that tests can see
 // the host survive both.
 #include <unistd.h>
@@ -59,5 +60,5 @@ int main(int argc, char** argv) {
   }
   const kernel::StepReading reading = read(argv[1]);
   if (!writeAll(kernel::kReaderReportDescriptor, kernel::encodeStepReading(reading))) return 2;
-  return reading.refusal.empty() ? 0 : 1;
+  return reading.refusal.empty() ? 0 : kernel::kReaderRefusedStatus;
 }

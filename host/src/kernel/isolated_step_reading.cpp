@@ -181,11 +181,13 @@ StepReading readStepIsolated(const std::string& path, const std::string& program
   if (!intime || !exited) return refusal("reading it took longer than " + secondsText(limits.seconds) + " s");
   if (WIFSIGNALED(status))
     return refusal("the STEP translator crashed on it (signal " + std::to_string(WTERMSIG(status)) + ")");
-  if (WIFEXITED(status) && WEXITSTATUS(status) == kExecFailed)
-    return refusal("the STEP reader program could not be started");
+  const int exitStatus = WEXITSTATUS(status);
+  if (exitStatus == kExecFailed) return refusal("the STEP reader program could not be started");
+  // A sanitizer that caught a fault ends the child with a status of its own.
+  if (exitStatus != 0 && exitStatus != kReaderRefusedStatus)
+    return refusal("the STEP translator crashed on it (status " + std::to_string(exitStatus) + ")");
   StepReading reading = decodeStepReading(text);
-  if (reading.refusal.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
-    return refusal("the STEP reader failed (status " + std::to_string(status) + ")");
+  if (exitStatus != 0 && reading.refusal.empty()) return refusal("the STEP reader's answer is garbled");
   return reading;
 }
 

@@ -20,6 +20,8 @@ namespace kernel {
 
 // The descriptor on which the reader program writes its report.
 constexpr int kReaderReportDescriptor = 3;
+// The reader's exit status for a file it refused (0 for a file it read).
+constexpr int kReaderRefusedStatus = 10;
 
 struct ReaderLimits {
   // Wall-clock time, in seconds; the child is killed after it.
