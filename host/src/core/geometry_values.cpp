@@ -58,7 +58,7 @@ bool Point3D::setWithArray(const double coordinates[3]) {
 }
 
 bool Point3D::transformBy(const Ptr<Matrix3D>& matrix) {
-  if (!matrix) return false;
+  if (!matrix || faultInjected("Point3D::transformBy")) return false;
   gp_XYZ p(x_, y_, z_);
   detail::toGTrsf(*matrix).Transforms(p);
   x_ = p.X(), y_ = p.Y(), z_ = p.Z();
