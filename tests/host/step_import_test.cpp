@@ -159,4 +159,19 @@ TEST_F(StepImport, ATranslatorThatCrashesOrHangsLeavesTheHostRunning) {
   EXPECT_EQ(root()->bRepBodies()->count(), 1u);
 }
 
+// AddressSanitizer needs terabytes of address space, so the sanitizer build
+// runs the reader without a memory limit.
+TEST_F(StepImport, AReaderPastItsMemoryLimitIsRefused) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "no memory limit under AddressSanitizer";
+#endif
+  adsk::host::setStepReaderLimits({adsk::host::StepReaderLimits{}.seconds, 512});
+  {
+    adsk::testing::FaultScope exhaust("StepReader::exhaustMemory");
+    EXPECT_FALSE(import(kHostile + "sound_box.stp"));
+  }
+  EXPECT_NE(adsk::host::shownMessageBoxes().back().text.find("needs more memory"), std::string::npos);
+  EXPECT_EQ(root()->bRepBodies()->count(), 0u);
+}
+
 }  // namespace

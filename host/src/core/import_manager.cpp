@@ -37,11 +37,12 @@ void showMessage(const std::string& text, core::MessageBoxIconTypes icon) {
 }
 
 // The reader's test flags, set through fault injection: a translator that
-// crashes or hangs.
+// crashes, hangs or runs out of memory.
 std::vector<std::string> readerTestFlags() {
   std::vector<std::string> flags;
   if (faultInjected("StepReader::crash")) flags.push_back("--test-abort");
   if (faultInjected("StepReader::hang")) flags.push_back("--test-hang");
+  if (faultInjected("StepReader::exhaustMemory")) flags.push_back("--test-exhaust-memory");
   return flags;
 }
 
