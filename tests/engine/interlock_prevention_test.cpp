@@ -183,6 +183,8 @@ TEST_F(InterlockPrevention, FailureTable) {
       {"none", 0, kTrue, 0, 22},
       {"Sketch::sketchCurves", 1, kFalse, 1, 0},
       {"Sketch::sketchCurves", 2, kFalse, 8, 0},
+      {"SketchCurves::sketchLines", 1, kThrows, 1, 0},
+      {"SketchCurves::sketchLines", 2, kFalse, 8, 0},
       {"Point3D::copy", 1, kThrows, 8, 0},
       {"ObjectCollection::create", 1, kThrows, 8, 0},
       {"ObjectCollection::create", 2, kFalse, 0, 22},

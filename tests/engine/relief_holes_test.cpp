@@ -235,15 +235,19 @@ TEST_F(ReliefHoles, FailureTable) {
     Answer answer;
     test_support::LogLine lastLine;
     size_t circles;
+    size_t bodies;
   } rows[] = {
-      {"none", 0, kTrue, lastHole, 4},
-      {"Sketch::sketchCurves", 1, kFalse, opening, 0},
-      {"Sketch::sketchCurves", 2, kFalse, opening, 0},
-      {"Point3D::copy", 1, kThrows, opening, 0},
-      {"ObjectCollection::create", 1, kFalse, lastHole, 4},
-      {"Sketch::profiles", 1, kThrows, lastHole, 4},
-      {"ExtrudeFeatures::createInput", 1, kFalse, lastHole, 4},
-      {"ExtrudeFeatures::add", 1, kFalse, lastHole, 4},
+      {"none", 0, kTrue, lastHole, 4, 4},
+      {"Sketch::sketchCurves", 1, kFalse, opening, 0, 0},
+      {"Sketch::sketchCurves", 2, kFalse, opening, 0, 0},
+      {"Point3D::copy", 1, kThrows, opening, 0, 0},
+      {"ObjectCollection::create", 1, kFalse, lastHole, 4, 0},
+      {"Sketch::profiles", 1, kThrows, lastHole, 4, 0},
+      {"ExtrudeFeatures::createInput", 1, kFalse, lastHole, 4, 0},
+      {"ExtrudeFeatures::add", 1, kFalse, lastHole, 4, 0},
+      {"SketchCurves::sketchCircles", 1, kFalse, opening, 0, 0},
+      // A circle the host does not add is not noticed.
+      {"SketchCircles::addByCenterRadius", 2, kTrue, lastHole, 3, 3},
   };
   for (const Row& row : rows) {
     const std::string what = std::string(row.operation) + " #" + std::to_string(row.call);
@@ -266,7 +270,7 @@ TEST_F(ReliefHoles, FailureTable) {
     ASSERT_FALSE(lines.empty()) << what;
     EXPECT_EQ(lines.back(), row.lastLine) << what;
     EXPECT_EQ(holeCentres().size(), row.circles) << what;
-    EXPECT_EQ(out ? out->count() : 0u, row.answer == kTrue ? 4u : 0u) << what;
+    EXPECT_EQ(out ? out->count() : 0u, row.bodies) << what;
   }
 }
 

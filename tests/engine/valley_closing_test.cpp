@@ -152,6 +152,8 @@ TEST_F(ValleyClosing, FailureTable) {
       {"none", 0, false, 4, 4 + 1},
       {"Point3D::create", 1, true, 1, 0},
       {"Point3D::create", 2, true, 3, 2},
+      // A closing line the host does not add is not noticed.
+      {"SketchLines::addByTwoPoints", 1, false, 4, 4},
   };
   const std::vector<Point> tShape = {{-0.2, -0.3}, {0.2, -0.3}, {0.2, 1.5}, {1, 1.5},
                                      {1, 2},       {-1, 2},     {-1, 1.5},  {-0.2, 1.5}};
