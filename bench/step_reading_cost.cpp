@@ -1,7 +1,7 @@
 // What reading a STEP file in the child process costs over reading it in
 // the host's own process, on the largest parts of the test data.
 //
-//   build/benchmarks/step_reading_cost [repetitions]
+//   build/bench/step_reading_cost [repetitions]
 //
 // Prints, per part, the median wall-clock time of both roads and their
 // difference: the price of starting the reader, its own OCCT start-up, and
