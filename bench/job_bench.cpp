@@ -1,5 +1,5 @@
-// Times the engine's whole job on real parts: for each part (the STEP files
-// of tests/data, or the files given on the command line) seen from +z with
+// Times the engine's whole job on real parts: for each part (the files of
+// tests/data, or those given on the command line) seen from +z with
 // the jaws opening along +y, the jaw stock proposal and creation, then the
 // single-level and the multilevel job, each with the seconds of its phases
 // (measuring, projection, offset, extrusions, interlock prevention, relief
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) files.push_back(argv[i]);
   if (files.empty()) {
     for (const auto& entry : std::filesystem::directory_iterator(GRIPNESTS_TEST_DATA))
-      files.push_back(entry.path());
+      if (entry.is_regular_file()) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
   }
   for (const std::string& file : files) {

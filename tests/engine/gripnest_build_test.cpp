@@ -194,59 +194,81 @@ TEST_F(GripnestBuild, InterlockPreventionWithoutBodiesOrWithAnExceptionGoesOn) {
   EXPECT_FALSE(jawsUncut());
 }
 
-// Each refused host step, as the first call of its name in the job.
+// Each refused host step, failed as the call-th call of its name in the
+// job, and what it leaves in the design. The second cut, refused alone,
+// leaves jaw 1 cut and jaw 2 whole.
 TEST_F(GripnestBuild, FailureTable) {
   enum Outcome { kTrue, kFalse, kThrows };
   const std::vector<std::string> kMeasuring = {"temp_measuring"};
   const std::vector<std::string> kNone;
   const std::vector<std::string> kSilhouette = {"silhouette"};
+  const std::vector<std::string> kInterlock = {"silhouette", "interlock_prevention"};
+  const std::vector<std::string> kNoIl = {"silhouette", "interlock_prevention", "silhouette_no_il"};
   const std::vector<std::string> kAll = {"silhouette", "interlock_prevention", "silhouette_no_il",
                                          "relief_holes"};
   struct Row {
+    const char* what;
     const char* operation;
+    int call;
     Outcome outcome;
     size_t planes;
     std::vector<std::string> sketches;
-    size_t combines;
+    size_t cuts;
   } rows[] = {
-      {"ObjectCollection::create", kFalse, 0, kNone, 0},
-      {"ConstructionPlanes::add", kFalse, 0, kNone, 0},
-      {"Sketches::add", kFalse, 1, kNone, 0},
-      {"Matrix3D::copy", kThrows, 1, kMeasuring, 0},
-      {"BRepBody::edges", kFalse, 1, kMeasuring, 0},
-      {"BRepEdges::item", kFalse, 1, kMeasuring, 0},
-      {"BRepEdge::startVertex", kThrows, 1, kMeasuring, 0},
-      {"BRepEdge::endVertex", kThrows, 1, kMeasuring, 0},
-      {"BRepVertex::geometry", kThrows, 1, kMeasuring, 0},
-      {"MeasureManager::getOrientedBoundingBox", kFalse, 1, kMeasuring, 0},
-      {"OrientedBoundingBox3D::centerPoint", kThrows, 1, kMeasuring, 0},
-      // Not tested: the jaws' centre stays in sketch space, which is the jaw
+      {"tool collection", "ObjectCollection::create", 1, kFalse, 0, kNone, 0},
+      {"measuring plane", "ConstructionPlanes::add", 1, kFalse, 0, kNone, 0},
+      {"measuring sketch", "Sketches::add", 1, kFalse, 1, kNone, 0},
+      {"inverse jaw frame", "Matrix3D::copy", 1, kThrows, 1, kMeasuring, 0},
+      {"part's edges", "BRepBody::edges", 1, kFalse, 1, kMeasuring, 0},
+      {"an edge", "BRepEdges::item", 1, kFalse, 1, kMeasuring, 0},
+      {"an edge's start", "BRepEdge::startVertex", 1, kThrows, 1, kMeasuring, 0},
+      {"an edge's end", "BRepEdge::endVertex", 1, kThrows, 1, kMeasuring, 0},
+      {"a vertex's point", "BRepVertex::geometry", 1, kThrows, 1, kMeasuring, 0},
+      {"part's box", "MeasureManager::getOrientedBoundingBox", 1, kFalse, 1, kMeasuring, 0},
+      {"part box's centre", "OrientedBoundingBox3D::centerPoint", 1, kThrows, 1, kMeasuring, 0},
+      {"jaw 1's box", "MeasureManager::getOrientedBoundingBox", 2, kFalse, 1, kMeasuring, 0},
+      {"jaw 2's box", "MeasureManager::getOrientedBoundingBox", 3, kFalse, 1, kMeasuring, 0},
+      {"jaw 2 box's centre", "OrientedBoundingBox3D::centerPoint", 3, kThrows, 1, kMeasuring, 0},
+      // Not tested: the jaw's centre stays in sketch space, which is the jaw
       // frame for this orientation.
-      {"Point3D::transformBy", kTrue, 2, kAll, 2},
-      {"Sketch::project", kFalse, 2, kSilhouette, 0},
-      {"ExtrudeFeatures::add", kFalse, 2, kSilhouette, 0},
-      {"BRepBody::copyToComponent", kFalse, 2, kAll, 0},
-      {"CombineFeatures::add", kFalse, 2, kAll, 0},
+      {"jaw 1's centre into the jaw frame", "Point3D::transformBy", 1, kTrue, 2, kAll, 2},
+      {"silhouette plane", "ConstructionPlanes::add", 3, kFalse, 1, kNone, 0},
+      {"silhouette sketch", "Sketches::add", 2, kFalse, 2, kNone, 0},
+      {"projection", "Sketch::project", 1, kFalse, 2, kSilhouette, 0},
+      {"silhouette extrusion", "ExtrudeFeatures::add", 1, kFalse, 2, kSilhouette, 0},
+      {"interlock sketch", "Sketches::add", 3, kFalse, 2, kSilhouette, 0},
+      {"interlock extrusion", "ExtrudeFeatures::add", 2, kFalse, 2, kInterlock, 0},
+      {"closed outline sketch", "Sketches::add", 4, kFalse, 2, kInterlock, 0},
+      {"relief sketch", "Sketches::add", 5, kFalse, 2, kNoIl, 0},
+      {"relief extrusion", "ExtrudeFeatures::add", 3, kFalse, 2, kAll, 0},
+      {"copy of the part", "BRepBody::copyToComponent", 1, kFalse, 2, kAll, 0},
+      {"first cut", "CombineFeatures::add", 1, kFalse, 2, kAll, 0},
+      {"second cut", "CombineFeatures::add", 2, kFalse, 2, kAll, 1},
   };
   for (const Row& row : rows) {
     restart();
     setUpBox();
     const Ptr<ObjectCollection> both = jaws();
     const size_t bodiesBefore = bodyCount();
-    failNext(row.operation);
+    adsk::testing::failCall(row.operation, row.call);
     Outcome outcome = kThrows;
     try {
       outcome = util::Gripnest::create(part, both, *orientation, util::GripnestsParams()) ? kTrue : kFalse;
     } catch (const std::exception&) {
     }
-    EXPECT_EQ(outcome, row.outcome) << row.operation;
-    EXPECT_EQ(planeCount(), row.planes) << row.operation;
-    EXPECT_EQ(sketchNames(), row.sketches) << row.operation;
-    EXPECT_EQ(combineCount(), row.combines) << row.operation;
-    EXPECT_EQ(jawsUncut(), row.combines == 0) << row.operation;
-    // Tool bodies made before a failure stay in the design, uncut.
-    if (row.outcome != kTrue && row.sketches == kAll) {
-      EXPECT_GT(bodyCount(), bodiesBefore) << row.operation;
+    EXPECT_EQ(outcome, row.outcome) << row.what;
+    EXPECT_EQ(planeCount(), row.planes) << row.what;
+    EXPECT_EQ(sketchNames(), row.sketches) << row.what;
+    EXPECT_EQ(combineCount(), row.cuts) << row.what;
+    EXPECT_EQ(std::abs(test_support::volumeOf(jaw1Shape()) - test_support::volumeOf(jaw1Before)) < 1e-9,
+              row.cuts == 0)
+        << row.what;
+    EXPECT_EQ(std::abs(test_support::volumeOf(jaw2Shape()) - test_support::volumeOf(jaw2Before)) < 1e-9,
+              row.cuts < 2)
+        << row.what;
+    // Tool bodies made before a failure stay in the design, visible.
+    if (row.outcome != kTrue && row.sketches.size() > 1) {
+      EXPECT_GT(bodyCount(), bodiesBefore) << row.what;
     }
   }
 }

@@ -7,6 +7,8 @@
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -217,79 +219,102 @@ TEST_F(Multilevel, LayerSplitIntoTwoSlicesOutlinesEach) {
   EXPECT_EQ(hidden, 3u);
 }
 
-// Steps the layer loop takes past, and those that end the build.
+// The sketches of layer i when every step ran, with interlock prevention
+// on or off.
+std::vector<std::string> layerSketches(int i, bool prevention) {
+  const std::string suffix = "_" + std::to_string(i) + "_slice_0";
+  if (!prevention) return {"slicing_sketch", "layer" + suffix, "relief_holes" + suffix};
+  return {"slicing_sketch", "layer" + suffix, "interlock_prevention" + suffix, "silhouette_no_il" + suffix,
+          "relief_holes" + suffix};
+}
+
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const std::vector<std::string>& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// Steps the layer loop takes past, and those that end the build: each host
+// step failed as the call-th call of its name (and `calls` calls on from
+// there) in a job on the staircase of three layers.
 TEST_F(Multilevel, FailureTable) {
   enum Outcome { kTrue, kFalse, kThrows };
+  const std::vector<std::string> slicing = {"slicing_sketch"};
+  const std::vector<std::string> layer1 = {"slicing_sketch", "layer_1_slice_0"};
+  const std::vector<std::string> layer1Interlock = {"slicing_sketch", "layer_1_slice_0",
+                                                    "interlock_prevention_1_slice_0"};
   struct Row {
     const char* what;
     const char* operation;
-    int calls;
+    int call, calls;
+    bool prevention;
     Outcome outcome;
-    size_t intersectFailures;
-    std::vector<std::string> layers;  // the layer and slicing sketches
-    size_t visible;                   // part, jaws, unsliced copies and unhidden slices
+    std::vector<std::string> sketches;  // the build's after "silhouette"
+    size_t visible;                     // part, jaws, unsliced copies and unhidden slices
+    size_t intersectFailures, interlockFailures;
   } rows[] = {
-      {"both slicings of layer 1 fail",
-       "ExtrudeFeatures::add",
-       2,
-       kTrue,
-       1,
-       {"slicing_sketch", "slicing_sketch", "slicing_sketch", "layer_2_slice_0", "slicing_sketch",
-        "layer_3_slice_0"},
-       5},
-      {"the first slicing fails, the retry slices",
-       "ExtrudeFeatureInput::participantBodies",
-       1,
-       kTrue,
-       0,
-       {"slicing_sketch", "slicing_sketch", "layer_1_slice_0", "slicing_sketch", "layer_2_slice_0",
-        "slicing_sketch", "layer_3_slice_0"},
-       4},
-      {"slice of layer 1 not had",
-       "BRepBodies::item",
-       1,
-       kTrue,
-       0,
-       {"slicing_sketch", "slicing_sketch", "layer_2_slice_0", "slicing_sketch", "layer_3_slice_0"},
-       4},
-      {"slice of layer 1 not hidden",
-       "BRepBody::isLightBulbOn",
-       1,
-       kTrue,
-       0,
-       {"slicing_sketch", "layer_1_slice_0", "slicing_sketch", "layer_2_slice_0", "slicing_sketch",
-        "layer_3_slice_0"},
-       4},
+      {"levels", "BRepBody::edges", 2, 1, false, kFalse, {}, 3, 0, 0},
+      {"both slicings of layer 1", "ExtrudeFeatures::add", 1, 2, false, kTrue,
+       joined({slicing, slicing, layerSketches(2, false), layerSketches(3, false)}), 5, 1, 0},
+      {"first slicing of layer 1, the retry slices", "ExtrudeFeatureInput::participantBodies", 1, 1, false,
+       kTrue, joined({slicing, layerSketches(1, false), layerSketches(2, false), layerSketches(3, false)}), 4,
+       0, 0},
       // No rectangle, no profile: the intersect input can't be made.
-      {"slicing rectangle refused",
-       "SketchLines::addThreePointRectangle",
-       1,
-       kThrows,
-       0,
-       {"slicing_sketch"},
-       4},
+      {"slicing rectangle", "SketchLines::addThreePointRectangle", 1, 1, false, kThrows, slicing, 4, 0, 0},
+      {"slice of layer 1", "BRepBodies::item", 1, 1, false, kTrue,
+       joined({slicing, layerSketches(2, false), layerSketches(3, false)}), 4, 0, 0},
+      {"hiding the slice", "BRepBody::isLightBulbOn", 1, 1, false, kTrue,
+       joined({layerSketches(1, false), layerSketches(2, false), layerSketches(3, false)}), 4, 0, 0},
+      {"layer sketch", "Sketches::add", 4, 1, false, kTrue,
+       joined({slicing, layerSketches(2, false), layerSketches(3, false)}), 3, 0, 0},
+      {"slice's outline", "Sketch::project", 2, 1, false, kTrue,
+       joined({layer1, layerSketches(2, false), layerSketches(3, false)}), 3, 0, 0},
+      {"slice's extrusion", "ExtrudeFeatures::add", 2, 1, false, kTrue,
+       joined({layer1, layerSketches(2, false), layerSketches(3, false)}), 3, 0, 0},
+      // The tool bodies made so far stay, visible: layer 1's extrusion; then
+      // also its four relief holes and layer 2's extrusion.
+      {"relief sketch of layer 1", "Sketches::add", 5, 1, false, kFalse, layer1, 4, 0, 0},
+      {"relief extrusion of layer 2", "ExtrudeFeatures::add", 6, 1, false, kFalse,
+       joined({layerSketches(1, false), layerSketches(2, false)}), 9, 0, 0},
+      {"interlock sketch", "Sketches::add", 5, 1, true, kTrue,
+       joined({layer1, layerSketches(2, true), layerSketches(3, true)}), 3, 0, 0},
+      {"interlock extrusion", "ExtrudeFeatures::add", 3, 1, true, kTrue,
+       joined({layer1Interlock, layerSketches(2, true), layerSketches(3, true)}), 3, 0, 0},
+      {"closed outline sketch", "Sketches::add", 6, 1, true, kTrue,
+       joined({layer1Interlock, layerSketches(2, true), layerSketches(3, true)}), 3, 0, 0},
+      // Relief holes follow the slice's own outline.
+      {"a point copy inside interlock prevention", "Point3D::copy", 1, 1, true, kTrue,
+       joined({layer1Interlock, {"relief_holes_1_slice_0"}, layerSketches(2, true), layerSketches(3, true)}),
+       3, 0, 1},
   };
   for (const Row& row : rows) {
     restart();
     setUpStairs();
     const Ptr<ObjectCollection> both = jaws();
     LogMark mark;
-    failNext(row.operation, row.calls);
+    if (row.calls > 1) {
+      failNext(row.operation, row.calls);
+    } else {
+      adsk::testing::failCall(row.operation, row.call);
+    }
     Outcome outcome = kThrows;
     try {
-      outcome = util::Gripnest::create(part, both, *orientation, multilevel(false)) ? kTrue : kFalse;
+      outcome = util::Gripnest::create(part, both, *orientation, multilevel(row.prevention)) ? kTrue : kFalse;
     } catch (const std::exception&) {
     }
     EXPECT_EQ(outcome, row.outcome) << row.what;
-    EXPECT_EQ(linesStartingWith(mark, "Intersect failed").size(), row.intersectFailures) << row.what;
-    std::vector<std::string> layers;
-    for (const std::string& name : sketchNames())
-      if (name.rfind("layer_", 0) == 0 || name == "slicing_sketch") layers.push_back(name);
-    EXPECT_EQ(layers, row.layers) << row.what;
+    std::vector<std::string> names = sketchNames();
+    const auto silhouette = std::find(names.begin(), names.end(), "silhouette");
+    names.erase(names.begin(), silhouette == names.end() ? names.end() : silhouette + 1);
+    EXPECT_EQ(names, row.sketches) << row.what;
     size_t visible = 0;
     for (size_t i = 0; i < root()->bRepBodies()->count(); ++i)
       visible += root()->bRepBodies()->item(i)->isLightBulbOn();
     EXPECT_EQ(visible, row.visible) << row.what;
+    EXPECT_EQ(linesStartingWith(mark, "Intersect failed").size(), row.intersectFailures) << row.what;
+    EXPECT_EQ(linesStartingWith(mark, "Interlock prevention failed.").size(), row.interlockFailures)
+        << row.what;
+    EXPECT_EQ(root()->features()->combineFeatures()->count(), outcome == kTrue ? 2u : 0u) << row.what;
   }
 }
 
