@@ -29,22 +29,10 @@ class GripnestBuild : public test_support::JobTest {
   // A 4 x 3 x 2 block seen from +z, opening along +y; the jaws around it.
   void setUpBox() { setUpJobWithHandJaws(BRepPrimAPI_MakeBox(4, 3, 2).Shape(), gp::DZ(), gp::DY()); }
 
-  static std::vector<std::string> sketchNames() {
-    std::vector<std::string> names;
-    for (size_t i = 0; i < root()->sketches()->count(); ++i)
-      names.push_back(root()->sketches()->item(i)->name());
-    return names;
-  }
   static size_t planeCount() { return root()->constructionPlanes()->count(); }
   static size_t bodyCount() { return root()->bRepBodies()->count(); }
   static size_t extrudeCount() { return root()->features()->extrudeFeatures()->count(); }
   static size_t combineCount() { return root()->features()->combineFeatures()->count(); }
-  static std::vector<std::string> linesWith(const LogMark& mark, const std::string& part) {
-    std::vector<std::string> found;
-    for (const LogLine& line : mark.linesSince())
-      if (line.text.find(part) != std::string::npos) found.push_back(line.text);
-    return found;
-  }
   bool jawsUncut() const {
     return std::abs(test_support::volumeOf(jaw1Shape()) - test_support::volumeOf(jaw1Before)) < 1e-9 &&
            std::abs(test_support::volumeOf(jaw2Shape()) - test_support::volumeOf(jaw2Before)) < 1e-9;
@@ -148,8 +136,8 @@ TEST_F(GripnestBuild, RoundPartsWithoutCornersOrFlatEdges) {
   params.interlock_prevention = false;
   LogMark disc;
   ASSERT_TRUE(run(params));
-  EXPECT_EQ(linesWith(disc, "Silhouette bodies: "), std::vector<std::string>{"Silhouette bodies: 2"});
-  EXPECT_TRUE(linesWith(disc, "Relief hole (").empty());
+  EXPECT_EQ(linesStartingWith(disc, "Silhouette bodies: "), std::vector<std::string>{"Silhouette bodies: 2"});
+  EXPECT_TRUE(linesStartingWith(disc, "Relief hole (").empty());
 
   restart();
   helper = addBox(1, 1, 1, 50, 50, 50);
@@ -157,7 +145,7 @@ TEST_F(GripnestBuild, RoundPartsWithoutCornersOrFlatEdges) {
                        faceFacing(helper, 0, 0, 1), faceFacing(helper, 0, 1, 0));
   LogMark sphere;
   EXPECT_FALSE(run(util::GripnestsParams()));
-  EXPECT_EQ(linesWith(sphere, "In create_slice_sketch:").size(), 0u);
+  EXPECT_EQ(linesStartingWith(sphere, "In create_slice_sketch:").size(), 0u);
   EXPECT_EQ(planeCount(), 1u);  // the base plane; no silhouette plane
   EXPECT_TRUE(sketchNames().empty());
   EXPECT_TRUE(jawsUncut());
@@ -188,7 +176,7 @@ TEST_F(GripnestBuild, InterlockPreventionWithoutBodiesOrWithAnExceptionGoesOn) {
   LogMark mark;
   failNext("Point3D::copy");
   ASSERT_TRUE(run(util::GripnestsParams()));
-  EXPECT_EQ(linesWith(mark, "Interlock prevention failed."),
+  EXPECT_EQ(linesStartingWith(mark, "Interlock prevention failed."),
             std::vector<std::string>{"Interlock prevention failed.dereference of an empty adsk::core::Ptr"});
   EXPECT_EQ(sketchNames(), (std::vector<std::string>{"silhouette", "interlock_prevention", "relief_holes"}));
   EXPECT_FALSE(jawsUncut());

@@ -14,10 +14,13 @@
 #include <Bnd_Box.hxx>
 #include <gp_Ax3.hxx>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "support/geometry_checks.h"
 #include "support/host_fixture.h"
+#include "support/log_lines.h"
 #include "util/gripnest.h"
 #include "util/jaw_stock_creation.h"
 #include "util/jaw_stock_fitting.h"
@@ -193,6 +196,21 @@ class JobTest : public HostTest {
   }
   gp_Vec pullOfJaw1() const { return pullOf(jaw1Before); }
   gp_Vec pullOfJaw2() const { return pullOf(jaw2Before); }
+
+  // The names of the design's sketches, in order.
+  static std::vector<std::string> sketchNames() {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < root()->sketches()->count(); ++i)
+      names.push_back(root()->sketches()->item(i)->name());
+    return names;
+  }
+  // The log lines since the mark that begin with the prefix.
+  static std::vector<std::string> linesStartingWith(const LogMark& mark, const std::string& prefix) {
+    std::vector<std::string> found;
+    for (const LogLine& line : mark.linesSince())
+      if (line.text.rfind(prefix, 0) == 0) found.push_back(line.text);
+    return found;
+  }
 
   adsk::core::Ptr<adsk::fusion::BRepBody> part, jaw1, jaw2;
   TopoDS_Shape partShape, jaw1Before, jaw2Before;

@@ -55,18 +55,6 @@ class Multilevel : public test_support::JobTest {
     params.interlock_prevention = prevention;
     return params;
   }
-  static std::vector<std::string> sketchNames() {
-    std::vector<std::string> names;
-    for (size_t i = 0; i < root()->sketches()->count(); ++i)
-      names.push_back(root()->sketches()->item(i)->name());
-    return names;
-  }
-  static std::vector<std::string> linesStartingWith(const LogMark& mark, const std::string& prefix) {
-    std::vector<std::string> found;
-    for (const LogLine& line : mark.linesSince())
-      if (line.text.rfind(prefix, 0) == 0) found.push_back(line.text);
-    return found;
-  }
   // The vertex of the part nearest the point.
   Ptr<BRepVertex> vertexAt(double x, double y, double z) const {
     Ptr<BRepVertices> vertices = part->vertices();
