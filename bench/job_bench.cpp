@@ -5,6 +5,8 @@
 // (measuring, projection, offset, extrusions, interlock prevention, relief
 // holes, slicing, cuts; "other" is what no phase covers) and its total.
 // Prints one block per part; the log goes to gripnests.log where it runs.
+// With --single-level the multilevel jobs, which cut a copy of the part per
+// layer, are left out.
 #include <adsk/core/CoreAll.h>
 #include <adsk/fusion/FusionAll.h>
 #include <adsk/host/HostSession.h>
@@ -147,7 +149,14 @@ void printJob(const char* mode, const Job& job) {
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   std::vector<std::string> files;
-  for (int i = 1; i < argc; ++i) files.push_back(argv[i]);
+  bool singleLevelOnly = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--single-level") {
+      singleLevelOnly = true;
+    } else {
+      files.push_back(argv[i]);
+    }
+  }
   if (files.empty()) {
     for (const auto& entry : std::filesystem::directory_iterator(GRIPNESTS_TEST_DATA))
       if (entry.is_regular_file()) files.push_back(entry.path());
@@ -156,6 +165,7 @@ int main(int argc, char** argv) {
   for (const std::string& file : files) {
     std::printf("%s\n", std::filesystem::path(file).filename().c_str());
     for (const bool multiLevel : {false, true}) {
+      if (multiLevel && singleLevelOnly) break;
       double fitting = 0.0, stock = 0.0;
       const Job job = runJob(file, multiLevel, fitting, stock);
       if (!multiLevel) std::printf("  jaw stock: proposal %.2f ms, creation %.3f s\n", 1000 * fitting, stock);
