@@ -118,9 +118,8 @@ bool Gripnest::create(const Ptr<BRepBody>& part, const Ptr<ObjectCollection>& ja
 
 // The sketches after measuring lie on planes parallel to the measuring
 // sketch's and share its in-plane axes, so the part's box and the jaw frame
-// measured there hold for them too. The
-// silhouette plane passes through the part's lowest horizontal edges, so
-// heights above it run from 0 to top.
+// measured there hold for them too. The silhouette plane passes through the
+// part's lowest horizontal edges, so heights above it run from 0 to top.
 bool Gripnest::create_silhouette(const Ptr<BRepBody>& part, const Ptr<ObjectCollection>& jaws,
                                  const GripnestsOrientation& orientation, const GripnestsParams& params,
                                  Ptr<ObjectCollection>& out) {
