@@ -86,6 +86,16 @@ TEST_F(Multilevel, PocketHoldsTheLayersAtOrBelowEachHeight) {
   for (const std::string& name : sketchNames())
     if (name.rfind("layer_", 0) == 0) layers.push_back(name);
   EXPECT_EQ(layers, (std::vector<std::string>{"layer_1_slice_0", "layer_2_slice_0", "layer_3_slice_0"}));
+  // Besides the jaw stock's two planes and two extrusions: the base and the
+  // silhouette plane, and per layer a slicing plane and a layer plane; per
+  // layer the intersect feature and the extrusions of outline, interlock
+  // prevention and relief holes; the two cuts. The bodies: part, jaws and
+  // the three hidden slices, no tool body.
+  EXPECT_EQ(root()->constructionPlanes()->count(), 2u + 2 + 3 * 2);
+  EXPECT_EQ(root()->features()->extrudeFeatures()->count(), 2u + 3 * 4);
+  EXPECT_EQ(root()->features()->combineFeatures()->count(), 2u);
+  ASSERT_EQ(root()->bRepBodies()->count(), 6u);
+  for (size_t i = 3; i < 6; ++i) EXPECT_FALSE(root()->bRepBodies()->item(i)->isLightBulbOn()) << i;
 
   TopoDS_Shape tool;
   for (const Step& s : kWideningSteps) {
