@@ -1,6 +1,8 @@
 // A fixture for whole jobs of the engine: a part put into the design, two
-// jaws placed around its lower part, and `util::Gripnest::create` run on
-// them; then the resulting jaws are checked as shapes.
+// jaws around its lower part (the stock the engine proposes and creates, or
+// boxes placed by hand), and `util::Gripnest::create` run on them; then the
+// resulting jaws are checked as shapes, in the job frame: u across the
+// opening direction, v along it, w along the spindle direction.
 //
 // Orientations are given by the spindle and opening directions; the faces
 // picked are the part's planar faces whose outward normals are nearest
@@ -27,9 +29,8 @@
 
 namespace test_support {
 
-// The jaw stock, in the frame of the job: u along the third axis, v along
-// the opening direction, w along the spindle direction, from the part's
-// box centre in u and v and from its lowest point in w.
+// Jaws placed by hand in the job frame, from the part's box centre in u and
+// v and from its lowest point in w.
 struct HandStock {
   double length = 2.0;  // beyond the part on both ends, along u
   double width = 1.0;   // beyond the part on both sides, along v
@@ -120,23 +121,22 @@ class JobTest : public HostTest {
     return box;
   }
 
+  // Job-frame coordinates into model space.
+  gp_Trsf fromFrame() const {
+    gp_Trsf toFrame;
+    toFrame.SetTransformation(frame);
+    return toFrame.Inverted();
+  }
+
   // A box given in the job frame, as a shape in model space.
   TopoDS_Shape frameBox(double u0, double v0, double w0, double u1, double v1, double w1) const {
-    gp_Trsf fromFrame;
-    fromFrame.SetTransformation(frame);
-    fromFrame.Invert();
     return BRepBuilderAPI_Transform(BRepPrimAPI_MakeBox(gp_Pnt(u0, v0, w0), gp_Pnt(u1, v1, w1)).Shape(),
-                                    fromFrame, true)
+                                    fromFrame(), true)
         .Shape();
   }
 
   // A model-space point from job-frame coordinates.
-  gp_Pnt framePoint(double u, double v, double w) const {
-    gp_Trsf fromFrame;
-    fromFrame.SetTransformation(frame);
-    fromFrame.Invert();
-    return gp_Pnt(u, v, w).Transformed(fromFrame);
-  }
+  gp_Pnt framePoint(double u, double v, double w) const { return gp_Pnt(u, v, w).Transformed(fromFrame()); }
 
   void placeJaws(const HandStock& stock) {
     Bnd_Box box = boxInFrame(partShape);
