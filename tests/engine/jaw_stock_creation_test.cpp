@@ -4,15 +4,12 @@
 // the design.
 #include "util/jaw_stock_creation.h"
 
-#include <BRepAlgoAPI_Common.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
-#include <BRepCheck_Analyzer.hxx>
-#include <BRepGProp.hxx>
-#include <GProp_GProps.hxx>
 #include <algorithm>
 #include <gp_Ax1.hxx>
 #include <gp_Trsf.hxx>
 
+#include "support/geometry_checks.h"
 #include "support/host_fixture.h"
 #include "support/log_lines.h"
 #include "util/jaw_stock_fitting.h"
@@ -33,14 +30,10 @@ using util::JawsParams;
 // Boxes and volumes of planar solids come out exact to rounding.
 constexpr double kExact = 1e-9;
 
-double volumeOf(const TopoDS_Shape& shape) {
-  GProp_GProps props;
-  BRepGProp::VolumeProperties(shape, props);
-  return props.Mass();
-}
+double volumeOf(const Ptr<BRepBody>& body) { return test_support::volumeOf(adsk::testing::shapeOf(body)); }
 
 double sharedVolume(const Ptr<BRepBody>& a, const Ptr<BRepBody>& b) {
-  return volumeOf(BRepAlgoAPI_Common(adsk::testing::shapeOf(a), adsk::testing::shapeOf(b)).Shape());
+  return test_support::sharedVolume(adsk::testing::shapeOf(a), adsk::testing::shapeOf(b));
 }
 
 // The body's position in the jaw frame of the orientation: its box's centre
@@ -77,7 +70,7 @@ class JawStockCreation : public HostTest {
     for (const Ptr<BRepBody>& body : bodies) {
       EXPECT_TRUE(body);
       if (body) {
-        EXPECT_TRUE(BRepCheck_Analyzer(adsk::testing::shapeOf(body)).IsValid());
+        EXPECT_TRUE(test_support::isValidSolid(adsk::testing::shapeOf(body)));
       }
     }
     std::sort(bodies.begin(), bodies.end(), [&](const Ptr<BRepBody>& a, const Ptr<BRepBody>& b) {
@@ -104,9 +97,7 @@ class JawStockCreation : public HostTest {
       EXPECT_NEAR(j.along_opening, p.along_opening + asked.x + offsets[side], tolerance) << side;
       EXPECT_NEAR(j.along_third, p.along_third + asked.y, tolerance) << side;
       EXPECT_NEAR(j.along_spindle + j.extent_spindle / 2, top, tolerance) << side;
-      EXPECT_NEAR(volumeOf(adsk::testing::shapeOf(jaws[side])), asked.width * asked.length * asked.height,
-                  tolerance)
-          << side;
+      EXPECT_NEAR(volumeOf(jaws[side]), asked.width * asked.length * asked.height, tolerance) << side;
     }
     EXPECT_NEAR(sharedVolume(jaws[0], jaws[1]), 0.0, tolerance);
   }
@@ -184,7 +175,7 @@ TEST_F(JawStockCreation, JawsThatOverlapIntoOneRegionGiveOneJawAndFalse) {
   Ptr<ObjectCollection> out = ObjectCollection::create();
   EXPECT_FALSE(util::create_jaw_stock_bodies(part, orientation, {4, 2, 1.5, -2, 0, 0, 0.9}, out));
   ASSERT_EQ(out->count(), 1u);
-  EXPECT_NEAR(volumeOf(adsk::testing::shapeOf(out->item(0))), 4 * 2 * 1.5, kExact);
+  EXPECT_NEAR(volumeOf(Ptr<BRepBody>(out->item(0))), 4 * 2 * 1.5, kExact);
   EXPECT_EQ(extrudeCount(), 1u);
   EXPECT_EQ(root()->bRepBodies()->count(), 2u);
 }
