@@ -79,6 +79,20 @@ TEST_F(ExecutionTest, OKWithTwoPickedJawsCutsThoseAndNeverReadsTheStockInputs) {
   expectPocketed(jaws, stockVolume);
 }
 
+// The build needs two jaws; with one it ends without a word.
+TEST_F(ExecutionTest, OKWithOneJawEndsQuietly) {
+  std::vector<Ptr<BRepBody>> jaws = madeJaws();
+  const double stockVolume = volumeOf(adsk::testing::shapeOf(jaws[0]));
+  pickPartAndFaces();
+  ASSERT_TRUE(session->pick("selected_jaws", jaws[0]));
+  const std::string before = status();
+  ASSERT_TRUE(session->pressOK());
+  EXPECT_TRUE(session->handlerFailures().empty());
+  EXPECT_TRUE(adsk::host::shownMessageBoxes().empty());
+  EXPECT_EQ(status(), before);
+  EXPECT_NEAR(volumeOf(adsk::testing::shapeOf(jaws[0])), stockVolume, 1e-9);
+}
+
 TEST_F(ExecutionTest, OKThatCannotRunTellsTheUserAndChangesNothing) {
   struct Case {
     const char* what;
