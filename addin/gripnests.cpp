@@ -13,7 +13,7 @@
 // nothing: what they let out is the host's to report.
 #include <adsk/core/CoreAll.h>
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -223,32 +223,32 @@ std::string directions_text(const util::GripnestsOrientation& orientation) {
 }
 
 // The stock fitted to the part in the picked orientation with the dialog's
-// cut-out options, written into the dialog. Each step that fails ends the
-// refit with false; `orientation` receives the one the fit used.
-bool refit_stock(const Ptr<CommandInputs>& inputs, const Ptr<adsk::fusion::BRepBody>& part,
-                 std::unique_ptr<util::GripnestsOrientation>& orientation) {
+// cut-out options, written into the dialog; on success the directions text
+// of that orientation. Each step that fails ends the refit with nothing.
+std::optional<std::string> refit_stock(const Ptr<CommandInputs>& inputs,
+                                       const Ptr<adsk::fusion::BRepBody>& part) {
   Ptr<adsk::fusion::BRepFace> spindle_face, opening_face;
   if (!shell::get_spindle_face(inputs, spindle_face) || !shell::get_opening_face(inputs, opening_face))
-    return false;
-  auto fitted_orientation = std::make_unique<util::GripnestsOrientation>(spindle_face, opening_face);
-  if (!fitted_orientation->valid) return false;
+    return std::nullopt;
+  util::GripnestsOrientation orientation(spindle_face, opening_face);
+  if (!orientation.valid) return std::nullopt;
   util::GripnestsParams params;
-  if (!shell::read_cut_out_options(inputs, params)) return false;
+  if (!shell::read_cut_out_options(inputs, params)) return std::nullopt;
   util::JawsParams jaws;
-  if (!util::compute_jaws_params(part, *fitted_orientation, params, jaws)) return false;
-  orientation = std::move(fitted_orientation);
-  return shell::write_jaws_params(inputs, jaws);
+  if (!util::compute_jaws_params(part, orientation, params, jaws)) return std::nullopt;
+  if (!shell::write_jaws_params(inputs, jaws)) return std::nullopt;
+  return directions_text(orientation);
 }
 
 // The same for the part picked in the dialog, when there is one.
-bool refit_stock(const Ptr<CommandInputs>& inputs, std::unique_ptr<util::GripnestsOrientation>& orientation) {
+std::optional<std::string> refit_stock(const Ptr<CommandInputs>& inputs) {
   Ptr<ObjectCollection> bodies = ObjectCollection::create();
   if (!bodies || !shell::collect_selected_bodies(inputs, shell::dialog_ids::selected_body, bodies) ||
       bodies->count() == 0)
-    return false;
+    return std::nullopt;
   Ptr<adsk::fusion::BRepBody> part = bodies->item(0);
-  if (!part) return false;
-  return refit_stock(inputs, part, orientation);
+  if (!part) return std::nullopt;
+  return refit_stock(inputs, part);
 }
 
 // The part selector: one body is the part, and the stock is refitted to it.
@@ -274,8 +274,7 @@ void part_selection_changed(const Ptr<CommandInputs>& inputs, const Ptr<TextBoxC
   if (!part) return;
   log_info("Selected body: " + std::to_string(bodies->count()));
   shell::set_status_text(status, part_selected_text);
-  std::unique_ptr<util::GripnestsOrientation> orientation;
-  refit_stock(inputs, part, orientation);
+  refit_stock(inputs, part);
 }
 
 // The jaw selector: picked jaws switch the stock inputs off; with none the
@@ -297,8 +296,7 @@ void jaw_selection_changed(const Ptr<CommandInputs>& inputs, const Ptr<TextBoxCo
   } else if (picks == 0) {
     shell::set_status_text(status, no_jaws_selected_text);
     shell::set_inputs_enabled(inputs, stock_input_ids, true);
-    std::unique_ptr<util::GripnestsOrientation> orientation;
-    refit_stock(inputs, orientation);
+    refit_stock(inputs);
   }
 }
 
@@ -335,8 +333,8 @@ void cmd_input_changed_event_handler::notify(const Ptr<InputChangedEventArgs>& e
   } else if (id == ids::selected_jaws) {
     jaw_selection_changed(inputs, status, jaw_selector->selectionCount());
   } else if (id == ids::spindle_direction || id == ids::jaws_opening_direction) {
-    std::unique_ptr<util::GripnestsOrientation> orientation;
-    if (refit_stock(inputs, orientation)) shell::set_status_text(status, directions_text(*orientation));
+    if (std::optional<std::string> directions = refit_stock(inputs))
+      shell::set_status_text(status, *directions);
   } else if (id == ids::multilevel_enabled) {
     // The picked levels stay when the selector is hidden.
     Ptr<SelectionCommandInput> z_levels = inputs->itemById(ids::multilevel_enabled_z_levels);
