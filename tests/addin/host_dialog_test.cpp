@@ -124,6 +124,7 @@ TEST_F(HostDialogTest, TheHostRefusesPicksOutsideTheFiltersAndLimitsAndChangesTh
   EXPECT_TRUE(session_->isShown("length") && session_->isEnabled("length"));
   EXPECT_FALSE(session_->isShown("nothing") || session_->isEnabled("nothing"));
   EXPECT_FALSE(session_->typeValue("length", "three"));
+  EXPECT_FALSE(session_->typeValue("length", "1e308 in"));  // infinite in centimetres
   EXPECT_EQ(log_.events, (std::vector<std::string>{"changed bodies", "validate"}));
 }
 
