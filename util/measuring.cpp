@@ -4,7 +4,6 @@
 #include <cfloat>
 #include <cmath>
 #include <utility>
-#include <vector>
 
 namespace util {
 namespace {
@@ -40,37 +39,32 @@ bool horizontal_edge_heights(const Ptr<adsk::fusion::BRepBody>& body, HeightOf h
   return true;
 }
 
-// The range of the horizontal edges' heights: DBL_MAX and -DBL_MAX when
-// there are none.
-template <class HeightOf>
-bool z_range_of_horizontal_edges(const Ptr<adsk::fusion::BRepBody>& body, HeightOf height_of, double& zmin,
-                                 double& zmax) {
-  std::vector<double> heights;
-  if (!horizontal_edge_heights(body, height_of, heights)) return false;
+// The lowest and highest of the heights; DBL_MAX and -DBL_MAX for none.
+void range_of(const std::vector<double>& heights, double& zmin, double& zmax) {
   zmin = DBL_MAX;
   zmax = -DBL_MAX;
   for (const double z : heights) {
     if (zmin > z) zmin = z;
     if (z > zmax) zmax = z;
   }
-  return true;
-}
-
-// A point's z in the sketch's space.
-auto sketch_height_in(const Ptr<adsk::fusion::Sketch>& sketch) {
-  return [&sketch](const Ptr<adsk::core::Point3D>& point) { return sketch->modelToSketchSpace(point)->z(); };
 }
 
 }  // namespace
 
 bool get_horizontal_edge_heights(const Ptr<adsk::fusion::Sketch>& sketch,
                                  const Ptr<adsk::fusion::BRepBody>& body, std::vector<double>& heights) {
-  return horizontal_edge_heights(body, sketch_height_in(sketch), heights);
+  auto sketch_height = [&sketch](const Ptr<adsk::core::Point3D>& point) {
+    return sketch->modelToSketchSpace(point)->z();
+  };
+  return horizontal_edge_heights(body, sketch_height, heights);
 }
 
 bool get_z_range_of_horizontal_edges(const Ptr<adsk::fusion::Sketch>& sketch,
                                      Ptr<adsk::fusion::BRepBody> body, double& zmin, double& zmax) {
-  return z_range_of_horizontal_edges(body, sketch_height_in(sketch), zmin, zmax);
+  std::vector<double> heights;
+  if (!get_horizontal_edge_heights(sketch, body, heights)) return false;
+  range_of(heights, zmin, zmax);
+  return true;
 }
 
 bool get_z_range_along_direction(const Ptr<adsk::core::Vector3D>& direction, Ptr<adsk::fusion::BRepBody> body,
@@ -80,7 +74,10 @@ bool get_z_range_along_direction(const Ptr<adsk::core::Vector3D>& direction, Ptr
     const adsk::core::Point3D& p = *point;
     return d.x() * p.x() + d.y() * p.y() + d.z() * p.z();
   };
-  return z_range_of_horizontal_edges(body, height_along, zmin, zmax);
+  std::vector<double> heights;
+  if (!horizontal_edge_heights(body, height_along, heights)) return false;
+  range_of(heights, zmin, zmax);
+  return true;
 }
 
 Ptr<adsk::core::OrientedBoundingBox3D> get_oriented_bounding_box(const GripnestsOrientation& orientation,
