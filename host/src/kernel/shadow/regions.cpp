@@ -28,10 +28,13 @@
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Wire.hxx>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <gp_Lin.hxx>
 #include <gp_Pnt2d.hxx>
+#include <thread>
 
+#include "kernel/debug_note.h"
 #include "kernel/shadow/rejoin.h"
 #include "kernel/surface_properties.h"
 
@@ -54,6 +57,9 @@ constexpr double kSliverWidth = 1e-4;
 // Tolerance (cm) of the line cast through a region against the body: OCCT's
 // confusion distance.
 constexpr double kRayTolerance = 1e-7;
+// Lines cast per thread at least: loading the body into an intersector costs
+// about as much as a few casts.
+constexpr std::size_t kRegionsPerThread = 16;
 
 struct Rectangle {
   double uMin, uMax, vMin, vMax;
@@ -112,33 +118,73 @@ struct Region {
   double area;
 };
 
-// The regions of `plane` cut out by the images; none when no fuzzy value gives
+// The regions of `plane` cut out by the images; none when no attempt gives
 // regions of positive area that tile the face.
 std::optional<std::vector<Region>> splitByImages(const TopoDS_Face& plane,
                                                  const std::vector<TopoDS_Edge>& images) {
-  TopTools_ListOfShape arguments, tools;
+  TopTools_ListOfShape arguments;
   arguments.Append(plane);
-  for (const TopoDS_Edge& image : images) tools.Append(image);
   const double whole = surfaceArea(plane);
-  for (double fuzzy : kFuzzyValues) {
+  const auto attempt = [&](const std::vector<TopoDS_Edge>& edges,
+                           double fuzzy) -> std::optional<std::vector<Region>> {
+    TopTools_ListOfShape tools;
+    for (const TopoDS_Edge& image : edges) tools.Append(image);
     BRepAlgoAPI_Splitter splitter;
     splitter.SetArguments(arguments);
     splitter.SetTools(tools);
     splitter.SetFuzzyValue(fuzzy);
     splitter.Build();
-    if (splitter.HasErrors()) continue;
+    if (splitter.HasErrors()) {
+      debugNote("shadow: the split of the plane failed (fuzzy value " + std::to_string(fuzzy) + ")");
+      return std::nullopt;
+    }
     std::vector<Region> regions;
     double tiled = 0;
-    bool positive = true;
+    int folded = 0;
     for (TopExp_Explorer it(splitter.Shape(), TopAbs_FACE); it.More(); it.Next()) {
       const TopoDS_Face face = withoutDanglingEdges(TopoDS::Face(it.Current()));
       regions.push_back({face, surfaceArea(face)});
-      positive = positive && regions.back().area > 0;
+      folded += regions.back().area > 0 ? 0 : 1;
       tiled += regions.back().area;
     }
-    if (positive && std::abs(tiled - whole) <= kTilingMismatch * whole) return regions;
-  }
+    if (folded == 0 && std::abs(tiled - whole) <= kTilingMismatch * whole) return regions;
+    debugNote("shadow: the split (fuzzy value " + std::to_string(fuzzy) + ") gave " + std::to_string(folded) +
+              " regions of no or negative area among " + std::to_string(regions.size()) +
+              ", and they cover " + std::to_string(tiled) + " of " + std::to_string(whole) + " cm2");
+    return std::nullopt;
+  };
+  for (double fuzzy : kFuzzyValues)
+    if (std::optional<std::vector<Region>> regions = attempt(images, fuzzy)) return regions;
   return std::nullopt;
+}
+
+// Whether the line along the normal through a point inside each region meets
+// the body, one answer per region (none where no point inside is found or the
+// cast fails). The regions are shared out among threads, each with its own
+// intersector: one cast costs a pass over the faces the line's box meets.
+std::vector<std::optional<bool>> rayHits(const std::vector<TopoDS_Face>& regions, const TopoDS_Shape& shape,
+                                         const PlaneProjection& projection) {
+  std::vector<std::optional<bool>> hits(regions.size());
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    IntCurvesFace_ShapeIntersector body;
+    body.Load(shape, kRayTolerance);
+    const Handle(IntTools_Context) context = new IntTools_Context();
+    for (std::size_t i = next++; i < regions.size(); i = next++) {
+      gp_Pnt inside;
+      gp_Pnt2d inside2d;
+      if (BOPTools_AlgoTools3D::PointInFace(regions[i], inside, inside2d, context) != 0) continue;
+      body.Perform(gp_Lin(inside, projection.normal()), -Precision::Infinite(), Precision::Infinite());
+      if (body.IsDone()) hits[i] = body.NbPnt() > 0;
+    }
+  };
+  const std::size_t threads =
+      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, regions.size() / kRegionsPerThread + 1);
+  std::vector<std::thread> workers;
+  for (std::size_t t = 1; t < threads; ++t) workers.emplace_back(work);
+  work();
+  for (std::thread& worker : workers) worker.join();
+  return hits;
 }
 
 // Which regions the body covers. A region is covered when the line along the
@@ -148,18 +194,6 @@ std::optional<std::vector<Region>> splitByImages(const TopoDS_Face& plane,
 // sliver, so that it neither punches a hole nor sticks out.
 std::optional<std::vector<char>> coverage(const std::vector<Region>& regions, const TopoDS_Shape& shape,
                                           const PlaneProjection& projection) {
-  IntCurvesFace_ShapeIntersector body;
-  body.Load(shape, kRayTolerance);
-  const Handle(IntTools_Context) context = new IntTools_Context();
-  const auto rayHits = [&](const TopoDS_Face& region) -> std::optional<bool> {
-    gp_Pnt inside;
-    gp_Pnt2d inside2d;
-    if (BOPTools_AlgoTools3D::PointInFace(region, inside, inside2d, context) != 0) return std::nullopt;
-    body.Perform(gp_Lin(inside, projection.normal()), -Precision::Infinite(), Precision::Infinite());
-    if (!body.IsDone()) return std::nullopt;
-    return body.NbPnt() > 0;
-  };
-
   TopoDS_Compound all;
   BRep_Builder builder;
   builder.MakeCompound(all);
@@ -170,12 +204,18 @@ std::optional<std::vector<char>> coverage(const std::vector<Region>& regions, co
     BRepGProp::LinearProperties(region.face, boundary);
     sliver.push_back(2 * region.area < kSliverWidth * boundary.Mass());
   }
+  std::vector<TopoDS_Face> cast;
+  for (std::size_t i = 0; i < regions.size(); ++i)
+    if (!sliver[i]) cast.push_back(regions[i].face);
+  const std::vector<std::optional<bool>> hits = rayHits(cast, shape, projection);
   std::vector<char> covered(regions.size(), 0);
-  for (std::size_t i = 0; i < regions.size(); ++i) {
+  for (std::size_t i = 0, k = 0; i < regions.size(); ++i) {
     if (sliver[i]) continue;
-    const std::optional<bool> hit = rayHits(regions[i].face);
-    if (!hit) return std::nullopt;
-    covered[i] = *hit;
+    if (!hits[k]) {
+      debugNote("shadow: no line could be cast through region " + std::to_string(i));
+      return std::nullopt;
+    }
+    covered[i] = *hits[k++];
   }
   TopTools_IndexedMapOfShape faces;  // region i is face i + 1
   TopExp::MapShapes(all, TopAbs_FACE, faces);
@@ -193,8 +233,11 @@ std::optional<std::vector<char>> coverage(const std::vector<Region>& regions, co
       }
     }
     if (anyNeighbour) continue;
-    const std::optional<bool> hit = rayHits(regions[i].face);
-    if (!hit) return std::nullopt;
+    const std::optional<bool> hit = rayHits({regions[i].face}, shape, projection).front();
+    if (!hit) {
+      debugNote("shadow: no line could be cast through sliver " + std::to_string(i));
+      return std::nullopt;
+    }
     covered[i] = *hit;
   }
   return covered;
@@ -218,10 +261,13 @@ std::optional<TopoDS_Compound> coveredRegions(const std::vector<TopoDS_Edge>& im
                          bounds.vMin - kBorderMargin, bounds.vMax + kBorderMargin};
   const TopoDS_Face plane =
       BRepBuilderAPI_MakeFace(gp_Pln(projection.frame()), border.uMin, border.uMax, border.vMin, border.vMax);
+  const DebugClock clock;
   const std::optional<std::vector<Region>> regions = splitByImages(plane, images);
   if (!regions) return std::nullopt;
+  clock.note("shadow: split into " + std::to_string(regions->size()) + " regions");
   const std::optional<std::vector<char>> covered = coverage(*regions, shape, projection);
   if (!covered) return std::nullopt;
+  clock.note("shadow: coverage");
 
   TopoDS_Compound coveredFaces;
   builder.MakeCompound(coveredFaces);
@@ -232,8 +278,11 @@ std::optional<TopoDS_Compound> coveredRegions(const std::vector<TopoDS_Edge>& im
     BRepBndLib::Add(region, box);
     const Rectangle reach = planeBounds(box, projection);
     if (reach.uMin < border.uMin + kBorderMargin / 2 || reach.uMax > border.uMax - kBorderMargin / 2 ||
-        reach.vMin < border.vMin + kBorderMargin / 2 || reach.vMax > border.vMax - kBorderMargin / 2)
+        reach.vMin < border.vMin + kBorderMargin / 2 || reach.vMax > border.vMax - kBorderMargin / 2) {
+      debugNote("shadow: covered region " + std::to_string(i) + " area " +
+                std::to_string((*regions)[i].area) + " reaches the border");
       return std::nullopt;
+    }
     builder.Add(coveredFaces, region);
   }
 

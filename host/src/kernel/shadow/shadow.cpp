@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "kernel/debug_note.h"
 #include "kernel/shadow/image.h"
 #include "kernel/shadow/outline.h"
 #include "kernel/shadow/regions.h"
@@ -33,6 +34,7 @@ bool onLineOrConic(const TopoDS_Edge& edge) {
 
 std::optional<TopoDS_Compound> projectShadow(const TopoDS_Shape& shape, const gp_Pln& plane) {
   try {
+    const DebugClock clock;
     const shadow::PlaneProjection projection(plane);
     const std::optional<std::vector<TopoDS_Edge>> outlines = shadow::outlines(shape, projection);
     if (!outlines) return std::nullopt;
@@ -47,6 +49,7 @@ std::optional<TopoDS_Compound> projectShadow(const TopoDS_Shape& shape, const gp
     images.addWalls(shape);
     for (const TopoDS_Edge& source : sources)
       if (!images.add(source)) return std::nullopt;
+    clock.note("shadow: " + std::to_string(images.edges().size()) + " images of edges and outlines");
     return shadow::coveredRegions(images.edges(), shape, projection);
   } catch (const Standard_Failure&) {
     return std::nullopt;

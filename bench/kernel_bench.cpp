@@ -1,0 +1,135 @@
+// Times the kernel's steps of a gripnest job on real parts: for each part (the
+// STEP files of tests/data and of the shared parts folder, or the files given
+// on the command line) along +X, +Y and +Z, the shadow on a plane below the
+// part, the offset of its outline, the extrusion of the offset regions through
+// the part and the cut of that extrusion from a jaw block. Prints one line per
+// run with the seconds of each phase, and the shadow's own phases (outlines
+// and edge images, split, coverage) from its debug timing.
+#include <BRepBndLib.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kernel/region_offset.h"
+#include "kernel/regions.h"
+#include "kernel/shadow/shadow.h"
+#include "kernel/solids.h"
+#include "kernel/step_io.h"
+
+namespace {
+
+// The offset of the shadow's outline (cm), the clearance of a pocket.
+constexpr double kClearance = 0.05;
+// How far (cm) the jaw block and the extrusion reach past the part.
+constexpr double kMargin = 1.0;
+
+double secondsOf(const std::function<void()>& step) {
+  const auto start = std::chrono::steady_clock::now();
+  step();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::vector<std::string> defaultParts() {
+  std::vector<std::string> files;
+  for (const char* folder : {GRIPNESTS_TEST_DATA, GRIPNESTS_SHARED_PARTS}) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+      const std::string extension = entry.path().extension().string();
+      if (extension == ".stp" || extension == ".step" || extension == ".STEP") files.push_back(entry.path());
+    }
+  }
+  std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
+    return std::filesystem::path(a).filename() < std::filesystem::path(b).filename() ||
+           (std::filesystem::path(a).filename() == std::filesystem::path(b).filename() && a < b);
+  });
+  // A part in both folders is timed once.
+  files.erase(std::unique(files.begin(), files.end(),
+                          [](const std::string& a, const std::string& b) {
+                            return std::filesystem::path(a).filename() == std::filesystem::path(b).filename();
+                          }),
+              files.end());
+  return files;
+}
+
+std::vector<TopoDS_Edge> edgesOf(const TopoDS_Shape& shape) {
+  std::vector<TopoDS_Edge> edges;
+  for (TopExp_Explorer it(shape, TopAbs_EDGE); it.More(); it.Next())
+    edges.push_back(TopoDS::Edge(it.Current()));
+  return edges;
+}
+
+void benchAxis(const std::string& name, const TopoDS_Shape& part, int axis) {
+  Bnd_Box box;
+  BRepBndLib::Add(part, box);
+  gp_XYZ normal(0, 0, 0);
+  normal.SetCoord(axis + 1, 1);
+  const gp_Pnt low = box.CornerMin().Translated(-kMargin * gp_Vec(normal));
+  const gp_Pln plane(low, gp_Dir(normal));
+  const double height = (box.CornerMax().XYZ() - box.CornerMin().XYZ()).Coord(axis + 1) + 2 * kMargin;
+
+  std::optional<TopoDS_Compound> shadow;
+  std::vector<TopoDS_Edge> offset;
+  std::vector<TopoDS_Solid> prisms;
+  std::optional<TopoDS_Shape> cut;
+  const double project = secondsOf([&] { shadow = kernel::projectShadow(part, plane); });
+  double grow = 0, extrude = 0, cutting = 0;
+  if (shadow) {
+    const gp_Pnt outside = box.CornerMax().Translated(gp_Vec(kMargin * 10, kMargin * 10, kMargin * 10));
+    grow = secondsOf([&] { offset = kernel::offsetRegion(edgesOf(*shadow), plane, outside, kClearance); });
+  }
+  if (!offset.empty()) {
+    extrude = secondsOf([&] {
+      const std::vector<TopoDS_Face> regions = kernel::boundedRegions(offset, plane);
+      prisms = kernel::extrudeRegions(regions, plane.Axis().Direction(), height, 0);
+    });
+  }
+  if (!prisms.empty()) {
+    const gp_Pnt corner = box.CornerMin().Translated(gp_Vec(-kMargin, -kMargin, -kMargin));
+    const gp_Pnt far = box.CornerMax().Translated(gp_Vec(kMargin, kMargin, kMargin));
+    const TopoDS_Shape block = BRepPrimAPI_MakeBox(corner, far).Shape();
+    cutting = secondsOf(
+        [&] { cut = kernel::cutSolids(block, std::vector<TopoDS_Shape>(prisms.begin(), prisms.end())); });
+  }
+  std::printf("%-28s +%c  project %7.3f%s  offset %7.3f%s  extrude %7.3f%s  cut %7.3f%s\n", name.c_str(),
+              "XYZ"[axis], project, shadow ? "  " : " !", grow, !offset.empty() ? "  " : " !", extrude,
+              !prisms.empty() ? "  " : " !", cutting, cut ? "  " : " !");
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> files(argv + 1, argv + argc);
+  if (files.empty()) files = defaultParts();
+  std::printf("seconds per phase; ! marks a refusal (later phases then not run)\n");
+  for (const std::string& file : files) {
+    std::optional<std::vector<TopoDS_Shape>> solids;
+    const double reading = secondsOf([&] { solids = kernel::readStep(file); });
+    const std::string name = std::filesystem::path(file).filename().string();
+    if (!solids) {
+      std::printf("%-28s cannot be read\n", name.c_str());
+      continue;
+    }
+    TopoDS_Compound part;
+    BRep_Builder builder;
+    builder.MakeCompound(part);
+    for (const TopoDS_Shape& solid : *solids) builder.Add(part, solid);
+    TopTools_IndexedMapOfShape faces;
+    TopExp::MapShapes(part, TopAbs_FACE, faces);
+    std::printf("%-28s %d faces, read %.3f s\n", name.c_str(), faces.Extent(), reading);
+    for (int axis = 0; axis < 3; ++axis) benchAxis(name, part, axis);
+  }
+  return 0;
+}
