@@ -3,8 +3,10 @@
 // on the command line) along +X, +Y and +Z, the shadow on a plane below the
 // part, the offset of its outline, the extrusion of the offset regions through
 // the part and the cut of that extrusion from a jaw block. Prints one line per
-// run with the seconds of each phase, and the shadow's own phases (outlines
-// and edge images, split, coverage) from its debug timing.
+// run with the seconds of each phase, and beside the checked cut the time of
+// one plain OCCT cut of the same solids. With ADSK_KERNEL_DEBUG=1 the kernel
+// also notes the shadow's own steps (edge images, split, coverage).
+#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Builder.hxx>
@@ -84,7 +86,7 @@ void benchAxis(const std::string& name, const TopoDS_Shape& part, int axis) {
   std::vector<TopoDS_Solid> prisms;
   std::optional<TopoDS_Shape> cut;
   const double project = secondsOf([&] { shadow = kernel::projectShadow(part, plane); });
-  double grow = 0, extrude = 0, cutting = 0;
+  double grow = 0, extrude = 0, cutting = 0, plainCut = 0;
   if (shadow) {
     const gp_Pnt outside = box.CornerMax().Translated(gp_Vec(kMargin * 10, kMargin * 10, kMargin * 10));
     grow = secondsOf([&] { offset = kernel::offsetRegion(edgesOf(*shadow), plane, outside, kClearance); });
@@ -99,12 +101,22 @@ void benchAxis(const std::string& name, const TopoDS_Shape& part, int axis) {
     const gp_Pnt corner = box.CornerMin().Translated(gp_Vec(-kMargin, -kMargin, -kMargin));
     const gp_Pnt far = box.CornerMax().Translated(gp_Vec(kMargin, kMargin, kMargin));
     const TopoDS_Shape block = BRepPrimAPI_MakeBox(corner, far).Shape();
+    plainCut = secondsOf([&] {
+      BRepAlgoAPI_Cut occt;
+      TopTools_ListOfShape objects, tools;
+      objects.Append(block);
+      for (const TopoDS_Solid& prism : prisms) tools.Append(prism);
+      occt.SetArguments(objects);
+      occt.SetTools(tools);
+      occt.Build();
+    });
     cutting = secondsOf(
         [&] { cut = kernel::cutSolids(block, std::vector<TopoDS_Shape>(prisms.begin(), prisms.end())); });
   }
-  std::printf("%-28s +%c  project %7.3f%s  offset %7.3f%s  extrude %7.3f%s  cut %7.3f%s\n", name.c_str(),
-              "XYZ"[axis], project, shadow ? "  " : " !", grow, !offset.empty() ? "  " : " !", extrude,
-              !prisms.empty() ? "  " : " !", cutting, cut ? "  " : " !");
+  std::printf(
+      "%-28s +%c  project %7.3f%s  offset %7.3f%s  extrude %7.3f%s  cut %7.3f%s (plain OCCT cut %.3f)\n",
+      name.c_str(), "XYZ"[axis], project, shadow ? "  " : " !", grow, !offset.empty() ? "  " : " !", extrude,
+      !prisms.empty() ? "  " : " !", cutting, cut ? "  " : " !", plainCut);
   std::fflush(stdout);
 }
 

@@ -8,10 +8,14 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
 #include <Bnd_Box.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "kernel/regions.h"
 #include "sketch_fixture.h"
@@ -140,6 +144,32 @@ TEST(CutSolids, RemovesTheUnionOfAllToolsAtOnce) {
   const std::optional<TopoDS_Shape> untouched = cutSolids(target, {});
   ASSERT_TRUE(untouched);
   EXPECT_NEAR(volumeOf(*untouched), 80, 1e-9);
+}
+
+TopoDS_Shape fixture(const std::string& name) {
+  TopoDS_Shape shape;
+  BRep_Builder builder;
+  BRepTools::Read(shape, (std::string(GRIPNESTS_TEST_DATA) + "/multi_tool_cut/" + name).c_str(), builder);
+  return shape;
+}
+
+// Two tools sharing most of their faces, where one plain boolean removes a
+// thirtieth of what is due without an error: the checked cut removes the
+// right volume, or refuses.
+TEST(CutSolids, RemovesWhatTheToolsShareOrRefuses) {
+  const TopoDS_Shape jaw = fixture("jaw2_uncut.brep");
+  const std::vector<TopoDS_Shape> tools{fixture("tool0.brep"), fixture("tool1.brep")};
+  ASSERT_FALSE(jaw.IsNull() || tools[0].IsNull() || tools[1].IsNull());
+  const double due = 35846.07;  // the volume the jaw shares with the fused tools
+  const std::optional<TopoDS_Shape> cut = cutSolids(jaw, tools);
+  if (!cut) GTEST_SKIP() << "the cut refused";
+  EXPECT_TRUE(BRepCheck_Analyzer(*cut).IsValid());
+  EXPECT_NEAR(volumeOf(jaw) - volumeOf(*cut), due, 1e-6 * due);
+  const std::vector<TopoDS_Solid> shared =
+      intersectSolids(jaw, {TopoDS::Solid(tools[0]), TopoDS::Solid(tools[1])});
+  double sharedVolume = 0;
+  for (const TopoDS_Solid& solid : shared) sharedVolume += volumeOf(solid);
+  EXPECT_NEAR(sharedVolume, due, 1e-6 * due);
 }
 
 }  // namespace
