@@ -78,7 +78,7 @@ TEST(ExtrudeRegions, SweepsBySidesAlongTheNormal) {
 }
 
 // The profiles of a sketch, as a host extrusion receives them: pieces of one
-// outline fuse into one body, separate outlines stay separate bodies.
+// outline make one body, separate outlines stay separate bodies.
 TEST(ExtrudeRegions, FusesTouchingProfilesIntoOneSolid) {
   const Sketch sketch = tiltedSketch();
   const std::vector<TopoDS_Edge> edges =
@@ -91,12 +91,16 @@ TEST(ExtrudeRegions, FusesTouchingProfilesIntoOneSolid) {
   for (const TopoDS_Solid& solid : solids) {
     EXPECT_TRUE(BRepCheck_Analyzer(solid).IsValid());
     const double volume = volumeOf(solid);
-    if (std::abs(volume - 1 * 0.5) < 1e-9) continue;  // the square with its disc
-    EXPECT_NEAR(volume, 7 * 0.5, 1e-9);
-    // The overlap's three profiles leave no inner faces behind: eight sides
-    // and two caps.
     int faces = 0;
     for (TopExp_Explorer it(solid, TopAbs_FACE); it.More(); it.Next()) ++faces;
+    // The prism of the united outline, with no inner faces left behind: the
+    // square with its disc has four sides and two caps, the overlap's three
+    // profiles eight sides and two caps.
+    if (std::abs(volume - 1 * 0.5) < 1e-9) {
+      EXPECT_EQ(faces, 6);
+      continue;
+    }
+    EXPECT_NEAR(volume, 7 * 0.5, 1e-9);
     EXPECT_EQ(faces, 10);
   }
 }

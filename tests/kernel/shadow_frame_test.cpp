@@ -1,0 +1,149 @@
+// Nothing about a shadow depends on the frame it is computed in: moving the
+// part and its plane rigidly, or turning the plane's in-plane axes, must give
+// the same covered area and the same loops. Checked on the parts of the test
+// data along each axis of their file, for a table of motions and turns that
+// includes ones aligned with no axis.
+#include <gtest/gtest.h>
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <algorithm>
+#include <cmath>
+#include <math.hxx>
+#include <math_Vector.hxx>
+#include <string>
+#include <tuple>
+
+#include "kernel/shadow/shadow.h"
+#include "kernel/step_io.h"
+#include "shadow_checks.h"
+
+namespace kernel {
+namespace {
+
+// The shadow's area may change by this fraction between frames.
+constexpr double kSameArea = 1e-7;
+// Gauss points per piece, and pieces per edge, of the boundary integral.
+constexpr int kGaussPoints = 10;
+constexpr int kPiecesPerEdge = 64;
+
+// The area of the faces by Green's theorem along their edges, in the plane's
+// own frame: half the integral of u dv - v du, by Gauss-Legendre quadrature.
+// OCCT's surface integration is good to a few parts in a million only on
+// faces bounded by long B-splines, and its error changes with the frame.
+double boundaryArea(const TopoDS_Shape& shadow, const gp_Pln& plane) {
+  math_Vector points(1, kGaussPoints), weights(1, kGaussPoints);
+  math::GaussPoints(kGaussPoints, points);
+  math::GaussWeights(kGaussPoints, weights);
+  const gp_Ax3& frame = plane.Position();
+  double total = 0;
+  for (TopExp_Explorer faces(shadow, TopAbs_FACE); faces.More(); faces.Next()) {
+    double area = 0;
+    for (TopExp_Explorer edges(faces.Current(), TopAbs_EDGE); edges.More(); edges.Next()) {
+      const BRepAdaptor_Curve curve(TopoDS::Edge(edges.Current()));
+      const double sign = edges.Current().Orientation() == TopAbs_REVERSED ? -1 : 1;
+      const double first = curve.FirstParameter(), step = (curve.LastParameter() - first) / kPiecesPerEdge;
+      for (int piece = 0; piece < kPiecesPerEdge; ++piece) {
+        const double middle = first + (piece + 0.5) * step;
+        for (int k = 1; k <= kGaussPoints; ++k) {
+          gp_Pnt p;
+          gp_Vec d;
+          curve.D1(middle + 0.5 * step * points(k), p, d);
+          const gp_Vec r(frame.Location(), p);
+          const double u = r.Dot(gp_Vec(frame.XDirection())), v = r.Dot(gp_Vec(frame.YDirection()));
+          const double du = d.Dot(gp_Vec(frame.XDirection())), dv = d.Dot(gp_Vec(frame.YDirection()));
+          area += sign * 0.5 * (u * dv - v * du) * 0.5 * step * weights(k);
+        }
+      }
+    }
+    total += std::abs(area);
+  }
+  return total;
+}
+
+const char* const kParts[] = {"nist_ctc_01_asme1_rd.stp", "nist_ftc_10_asme1_rb.stp",
+                              "nist_ftc_11_asme1_rb.stp", "occt_screw.step", "trimesh_featuretype.STEP"};
+
+// A rigid motion of part and plane together, then a turn of the plane's x
+// axis about its normal.
+struct Frame {
+  const char* name;
+  gp_Ax1 axis;  // of the motion's rotation
+  double angle;
+  gp_Vec shift;
+  double turn;  // of the in-plane axes (radians)
+};
+
+const Frame kFrames[] = {
+    {"in-plane axes a quarter turn", gp::OZ(), 0, gp_Vec(), M_PI / 2},
+    {"in-plane axes turned by 0.7", gp::OZ(), 0, gp_Vec(), 0.7},
+    {"moved along all axes", gp::OZ(), 0, gp_Vec(12.5, -7.25, 3.125), 0},
+    {"turned about an oblique axis and moved", gp_Ax1(gp_Pnt(1, 2, 3), gp_Dir(1, 2, 2)), 0.9,
+     gp_Vec(-3, 4, 17), 0},
+    {"turned about an oblique axis, axes turned", gp_Ax1(gp_Pnt(-4, 0, 2), gp_Dir(-2, 1, 3)), 2.3,
+     gp_Vec(0.5, 0.25, -8), 1.1},
+};
+
+TopoDS_Shape partOf(const std::string& file) {
+  TopoDS_Compound solids;
+  BRep_Builder builder;
+  builder.MakeCompound(solids);
+  if (const auto read = readStep(std::string(GRIPNESTS_TEST_DATA) + "/" + file))
+    for (const TopoDS_Shape& solid : *read) builder.Add(solids, solid);
+  return solids;
+}
+
+using PartAlongAxis = std::tuple<const char*, int>;
+
+class ShadowFrame : public ::testing::TestWithParam<PartAlongAxis> {};
+
+TEST_P(ShadowFrame, AreaAndLoopsDoNotDependOnIt) {
+  const TopoDS_Shape part = partOf(std::get<0>(GetParam()));
+  Bnd_Box box;
+  BRepBndLib::Add(part, box);
+  ASSERT_FALSE(box.IsVoid());
+  gp_XYZ normal(0, 0, 0);
+  normal.SetCoord(std::get<1>(GetParam()) + 1, 1);
+  const gp_Pln plane(box.CornerMin(), gp_Dir(normal));
+  const std::optional<TopoDS_Compound> reference = projectShadow(part, plane);
+  ASSERT_TRUE(reference);
+  const shadow_checks::ShadowFacts expected = shadow_checks::factsOf(*reference, plane);
+  const double expectedArea = boundaryArea(*reference, plane);
+
+  for (const Frame& frame : kFrames) {
+    SCOPED_TRACE(frame.name);
+    gp_Trsf rotation, translation;
+    rotation.SetRotation(frame.axis, frame.angle);
+    translation.SetTranslation(frame.shift);
+    const gp_Trsf motion = translation * rotation;
+    const TopoDS_Shape moved = BRepBuilderAPI_Transform(part, motion, Standard_True).Shape();
+    gp_Ax3 axes = plane.Position().Transformed(motion);
+    axes.Rotate(axes.Axis(), frame.turn);
+    const gp_Pln movedPlane(axes);
+    const std::optional<TopoDS_Compound> shadow = projectShadow(moved, movedPlane);
+    ASSERT_TRUE(shadow);
+    const shadow_checks::ShadowFacts facts = shadow_checks::factsOf(*shadow, movedPlane);
+    EXPECT_NEAR(boundaryArea(*shadow, movedPlane), expectedArea, kSameArea * expectedArea);
+    EXPECT_EQ(facts.loops, expected.loops);
+    EXPECT_EQ(facts.faces, expected.faces);
+    EXPECT_EQ(facts.curves, expected.curves);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernel, ShadowFrame,
+                         ::testing::Combine(::testing::ValuesIn(kParts), ::testing::Values(0, 1, 2)),
+                         [](const ::testing::TestParamInfo<PartAlongAxis>& tested) {
+                           std::string name = std::get<0>(tested.param);
+                           std::replace_if(
+                               name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                           return name + "_along_" + "xyz"[std::get<1>(tested.param)];
+                         });
+
+}  // namespace
+}  // namespace kernel
