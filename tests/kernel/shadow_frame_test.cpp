@@ -5,7 +5,6 @@
 // includes ones aligned with no axis.
 #include <gtest/gtest.h>
 
-#include <BRepAdaptor_Curve.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRep_Builder.hxx>
@@ -15,13 +14,12 @@
 #include <TopoDS_Compound.hxx>
 #include <algorithm>
 #include <cmath>
-#include <math.hxx>
-#include <math_Vector.hxx>
 #include <string>
 #include <tuple>
 
 #include "kernel/shadow/shadow.h"
 #include "kernel/step_io.h"
+#include "kernel/surface_properties.h"
 #include "shadow_checks.h"
 
 namespace kernel {
@@ -29,42 +27,15 @@ namespace {
 
 // The shadow's area may change by this fraction between frames.
 constexpr double kSameArea = 1e-7;
-// Gauss points per piece, and pieces per edge, of the boundary integral.
-constexpr int kGaussPoints = 10;
-constexpr int kPiecesPerEdge = 64;
 
-// The area of the faces by Green's theorem along their edges, in the plane's
-// own frame: half the integral of u dv - v du, by Gauss-Legendre quadrature.
-// OCCT's surface integration is good to a few parts in a million only on
-// faces bounded by long B-splines, and its error changes with the frame.
-double boundaryArea(const TopoDS_Shape& shadow, const gp_Pln& plane) {
-  math_Vector points(1, kGaussPoints), weights(1, kGaussPoints);
-  math::GaussPoints(kGaussPoints, points);
-  math::GaussWeights(kGaussPoints, weights);
-  const gp_Ax3& frame = plane.Position();
-  double total = 0;
-  for (TopExp_Explorer faces(shadow, TopAbs_FACE); faces.More(); faces.Next()) {
-    double area = 0;
-    for (TopExp_Explorer edges(faces.Current(), TopAbs_EDGE); edges.More(); edges.Next()) {
-      const BRepAdaptor_Curve curve(TopoDS::Edge(edges.Current()));
-      const double sign = edges.Current().Orientation() == TopAbs_REVERSED ? -1 : 1;
-      const double first = curve.FirstParameter(), step = (curve.LastParameter() - first) / kPiecesPerEdge;
-      for (int piece = 0; piece < kPiecesPerEdge; ++piece) {
-        const double middle = first + (piece + 0.5) * step;
-        for (int k = 1; k <= kGaussPoints; ++k) {
-          gp_Pnt p;
-          gp_Vec d;
-          curve.D1(middle + 0.5 * step * points(k), p, d);
-          const gp_Vec r(frame.Location(), p);
-          const double u = r.Dot(gp_Vec(frame.XDirection())), v = r.Dot(gp_Vec(frame.YDirection()));
-          const double du = d.Dot(gp_Vec(frame.XDirection())), dv = d.Dot(gp_Vec(frame.YDirection()));
-          area += sign * 0.5 * (u * dv - v * du) * 0.5 * step * weights(k);
-        }
-      }
-    }
-    total += std::abs(area);
-  }
-  return total;
+// The shadow's area by integration along its edges (OCCT's surface
+// integration is good to a few parts in a million only on faces bounded by
+// long B-splines, and its error changes with the frame).
+double boundaryArea(const TopoDS_Shape& shadow) {
+  double area = 0;
+  for (TopExp_Explorer it(shadow, TopAbs_FACE); it.More(); it.Next())
+    area += planarFaceArea(TopoDS::Face(it.Current()));
+  return area;
 }
 
 const char* const kParts[] = {"nist_ctc_01_asme1_rd.stp", "nist_ftc_10_asme1_rb.stp",
@@ -114,7 +85,7 @@ TEST_P(ShadowFrame, AreaAndLoopsDoNotDependOnIt) {
   const std::optional<TopoDS_Compound> reference = projectShadow(part, plane);
   ASSERT_TRUE(reference);
   const shadow_checks::ShadowFacts expected = shadow_checks::factsOf(*reference, plane);
-  const double expectedArea = boundaryArea(*reference, plane);
+  const double expectedArea = boundaryArea(*reference);
 
   for (const Frame& frame : kFrames) {
     SCOPED_TRACE(frame.name);
@@ -129,7 +100,7 @@ TEST_P(ShadowFrame, AreaAndLoopsDoNotDependOnIt) {
     const std::optional<TopoDS_Compound> shadow = projectShadow(moved, movedPlane);
     ASSERT_TRUE(shadow);
     const shadow_checks::ShadowFacts facts = shadow_checks::factsOf(*shadow, movedPlane);
-    EXPECT_NEAR(boundaryArea(*shadow, movedPlane), expectedArea, kSameArea * expectedArea);
+    EXPECT_NEAR(boundaryArea(*shadow), expectedArea, kSameArea * expectedArea);
     EXPECT_EQ(facts.loops, expected.loops);
     EXPECT_EQ(facts.faces, expected.faces);
     EXPECT_EQ(facts.curves, expected.curves);

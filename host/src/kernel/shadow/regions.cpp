@@ -47,9 +47,9 @@ constexpr double kFuzzyValues[] = {0.0, 1e-4, 1e-3};
 // The large face reaches this far (cm) past the images' bounds; a covered
 // region within half of it of the border touched the border.
 constexpr double kBorderMargin = 1.0;
-// The regions must tile the large face to within this fraction of its area:
-// area integration over faces bounded by long B-splines is good to a few
-// parts in a million only, even when asked for better.
+// The regions must tile the large face to within this fraction of its area
+// (areas integrated along edges add up exactly: a gap is a region the split
+// lost).
 constexpr double kTilingMismatch = 1e-5;
 // Regions narrower than this (cm, 1 micrometre; width taken as twice the
 // area over the perimeter) are slivers between images that should coincide.
@@ -115,20 +115,26 @@ TopoDS_Face withoutDanglingEdges(const TopoDS_Face& face) {
 
 struct Region {
   TopoDS_Face face;  // without dangling edges
-  double area;
+  double area;       // signed: negative when the face is folded over
+  double perimeter;
+
+  // Narrower than kSliverWidth (a region of no area counts as one too).
+  bool sliver() const { return 2 * std::abs(area) < kSliverWidth * perimeter; }
+  // Turned inside out, beyond what rounding does to a sliver.
+  bool folded() const { return area < 0 && !sliver(); }
 };
 
 // The regions of `plane` cut out by the images; none when no attempt gives
-// regions of positive area that tile the face.
+// regions that are not folded over and tile the face. Areas are integrated
+// along the regions' edges, exact to rounding.
 std::optional<std::vector<Region>> splitByImages(const TopoDS_Face& plane,
                                                  const std::vector<TopoDS_Edge>& images) {
   TopTools_ListOfShape arguments;
   arguments.Append(plane);
-  const double whole = surfaceArea(plane);
-  const auto attempt = [&](const std::vector<TopoDS_Edge>& edges,
-                           double fuzzy) -> std::optional<std::vector<Region>> {
-    TopTools_ListOfShape tools;
-    for (const TopoDS_Edge& image : edges) tools.Append(image);
+  const double whole = planarFaceArea(plane);
+  TopTools_ListOfShape tools;
+  for (const TopoDS_Edge& image : images) tools.Append(image);
+  const auto attempt = [&](double fuzzy) -> std::optional<std::vector<Region>> {
     BRepAlgoAPI_Splitter splitter;
     splitter.SetArguments(arguments);
     splitter.SetTools(tools);
@@ -143,18 +149,20 @@ std::optional<std::vector<Region>> splitByImages(const TopoDS_Face& plane,
     int folded = 0;
     for (TopExp_Explorer it(splitter.Shape(), TopAbs_FACE); it.More(); it.Next()) {
       const TopoDS_Face face = withoutDanglingEdges(TopoDS::Face(it.Current()));
-      regions.push_back({face, surfaceArea(face)});
-      folded += regions.back().area > 0 ? 0 : 1;
+      GProp_GProps boundary;
+      BRepGProp::LinearProperties(face, boundary);
+      regions.push_back({face, planarFaceArea(face), boundary.Mass()});
+      folded += regions.back().folded() ? 1 : 0;
       tiled += regions.back().area;
     }
     if (folded == 0 && std::abs(tiled - whole) <= kTilingMismatch * whole) return regions;
     debugNote("shadow: the split (fuzzy value " + std::to_string(fuzzy) + ") gave " + std::to_string(folded) +
-              " regions of no or negative area among " + std::to_string(regions.size()) +
-              ", and they cover " + std::to_string(tiled) + " of " + std::to_string(whole) + " cm2");
+              " regions folded over among " + std::to_string(regions.size()) + ", and they cover " +
+              std::to_string(tiled) + " of " + std::to_string(whole) + " cm2");
     return std::nullopt;
   };
   for (double fuzzy : kFuzzyValues)
-    if (std::optional<std::vector<Region>> regions = attempt(images, fuzzy)) return regions;
+    if (std::optional<std::vector<Region>> regions = attempt(fuzzy)) return regions;
   return std::nullopt;
 }
 
@@ -200,9 +208,7 @@ std::optional<std::vector<char>> coverage(const std::vector<Region>& regions, co
   std::vector<bool> sliver;
   for (const Region& region : regions) {
     builder.Add(all, region.face);
-    GProp_GProps boundary;
-    BRepGProp::LinearProperties(region.face, boundary);
-    sliver.push_back(2 * region.area < kSliverWidth * boundary.Mass());
+    sliver.push_back(region.sliver());
   }
   std::vector<TopoDS_Face> cast;
   for (std::size_t i = 0; i < regions.size(); ++i)
