@@ -1,14 +1,16 @@
 // Times the kernel's steps of a gripnest job on real parts: for each part (the
-// STEP files of tests/data and of the shared parts folder, or the files given
-// on the command line) along +X, +Y and +Z, the shadow on a plane below the
-// part, the offset of its outline, the extrusion of the offset regions through
-// the part and the cut of that extrusion from a jaw block. Prints one line per
-// run with the seconds of each phase, and beside the checked cut the time of
-// one plain OCCT cut of the same solids. With ADSK_KERNEL_DEBUG=1 the kernel
-// also notes the shadow's own steps (edge images, split, coverage).
+// STEP files of tests/data and of the shared parts folder and a plate of about
+// a thousand faces made in code, or the files given on the command line) along +X, +Y and +Z, the shadow on a
+// plane below the part, the offset of its outline, the extrusion of the offset regions through the part and
+// the cut of that extrusion from a jaw block. Prints one line per run with the seconds of each phase, and
+// beside the checked cut the time of one plain OCCT cut of the same solids. With ADSK_KERNEL_DEBUG=1 the
+// kernel also notes the shadow's own steps (edge images, split, coverage).
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRep_Builder.hxx>
 #include <Bnd_Box.hxx>
 #include <TopExp.hxx>
@@ -122,10 +124,55 @@ void benchAxis(const std::string& name, const TopoDS_Shape& part, int axis) {
 
 }  // namespace
 
+// A plate of about a thousand faces made in code: a grid of counterbored
+// holes whose rims are filleted (cylinders, tori, planes, all along z).
+TopoDS_Shape perforatedPlate() {
+  const double width = 40, depth = 40, thickness = 2, pitch = 2.2;
+  const int holes = 17;
+  const TopoDS_Shape plate = BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), width, depth, thickness).Shape();
+  TopTools_ListOfShape objects, tools;
+  objects.Append(plate);
+  for (int i = 0; i < holes; ++i)
+    for (int j = 0; j < holes; ++j) {
+      const gp_Pnt centre(2.4 + i * pitch, 2.4 + j * pitch, -1);
+      tools.Append(BRepPrimAPI_MakeCylinder(gp_Ax2(centre, gp::DZ()), 0.4, thickness + 2).Shape());
+      tools.Append(
+          BRepPrimAPI_MakeCylinder(gp_Ax2(centre.Translated(gp_Vec(0, 0, thickness)), gp::DZ()), 0.7, 2)
+              .Shape());
+    }
+  BRepAlgoAPI_Cut cut;
+  cut.SetArguments(objects);
+  cut.SetTools(tools);
+  cut.SetRunParallel(Standard_True);
+  cut.Build();
+  BRepFilletAPI_MakeFillet fillet(cut.Shape());
+  for (TopExp_Explorer it(cut.Shape(), TopAbs_EDGE); it.More(); it.Next()) {
+    const BRepAdaptor_Curve curve(TopoDS::Edge(it.Current()));
+    if (curve.GetType() == GeomAbs_Circle && std::abs(curve.Circle().Radius() - 0.7) < 1e-9 &&
+        std::abs(curve.Circle().Location().Z() - thickness) < 1e-9)
+      fillet.Add(0.1, TopoDS::Edge(it.Current()));
+  }
+  fillet.Build();
+  return fillet.IsDone() ? fillet.Shape() : cut.Shape();
+}
+
+void benchPart(const std::string& name, const TopoDS_Shape& part, double reading) {
+  TopTools_IndexedMapOfShape faces;
+  TopExp::MapShapes(part, TopAbs_FACE, faces);
+  std::printf("%-28s %d faces, read %.3f s\n", name.c_str(), faces.Extent(), reading);
+  for (int axis = 0; axis < 3; ++axis) benchAxis(name, part, axis);
+}
+
 int main(int argc, char** argv) {
   std::vector<std::string> files(argv + 1, argv + argc);
-  if (files.empty()) files = defaultParts();
+  const bool all = files.empty();
+  if (all) files = defaultParts();
   std::printf("seconds per phase; ! marks a refusal (later phases then not run)\n");
+  if (all) {
+    TopoDS_Shape plate;
+    const double making = secondsOf([&] { plate = perforatedPlate(); });
+    benchPart("perforated plate (made)", plate, making);
+  }
   for (const std::string& file : files) {
     std::optional<std::vector<TopoDS_Shape>> solids;
     const double reading = secondsOf([&] { solids = kernel::readStep(file); });
@@ -138,10 +185,7 @@ int main(int argc, char** argv) {
     BRep_Builder builder;
     builder.MakeCompound(part);
     for (const TopoDS_Shape& solid : *solids) builder.Add(part, solid);
-    TopTools_IndexedMapOfShape faces;
-    TopExp::MapShapes(part, TopAbs_FACE, faces);
-    std::printf("%-28s %d faces, read %.3f s\n", name.c_str(), faces.Extent(), reading);
-    for (int axis = 0; axis < 3; ++axis) benchAxis(name, part, axis);
+    benchPart(name, part, reading);
   }
   return 0;
 }

@@ -139,6 +139,8 @@ std::optional<std::vector<Region>> splitByImages(const TopoDS_Face& plane,
     splitter.SetArguments(arguments);
     splitter.SetTools(tools);
     splitter.SetFuzzyValue(fuzzy);
+    splitter.SetRunParallel(Standard_True);
+    splitter.SetUseOBB(Standard_True);
     splitter.Build();
     if (splitter.HasErrors()) {
       debugNote("shadow: the split of the plane failed (fuzzy value " + std::to_string(fuzzy) + ")");
