@@ -41,12 +41,13 @@ namespace {
 // Extents shorter than this (cm) sweep nothing.
 constexpr double kMinExtent = 1e-7;
 // What a boolean leaves of the target and what it shares with the tools must
-// make up the target's volume to this fraction of it (volume integration is
-// good to about 1e-9 relative; a boolean that failed on a pair of faces is
-// off by whole features).
+// make up the target's volume to this fraction of it (a boolean that failed
+// on a pair of faces is off by whole features); so must each argument's
+// pieces.
 constexpr double kVolumeBalance = 1e-6;
-// Relative precision of the volume integration of the check.
-constexpr double kVolumePrecision = 1e-9;
+// Relative precision of the volume integration of the check: well below
+// kVolumeBalance, and cheaper than the 1e-9 that areas need.
+constexpr double kVolumePrecision = 1e-7;
 // The fuzzy value (cm) of the last way a checked boolean is tried: it lets
 // faces that nearly coincide count as coinciding.
 constexpr double kFallbackFuzzyValue = 1e-5;
