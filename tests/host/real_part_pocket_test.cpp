@@ -1,6 +1,6 @@
 // A pocket for a real machined part (a STEP file made outside this project)
 // through the host, in a direction where the part's shadow once could not be
-// computed (nist_ctc_05 along y, nist_ctc_02 along z): the part projected into a sketch below it, the
+// computed (nist_ctc_05 along x and y, nist_ctc_02 along z): the part projected into a sketch below it, the
 // outline offset by a clearance, its profiles extruded through the part and cut from a block around it. The
 // cut block must share no volume with the part.
 #include <BRepAlgoAPI_Common.hxx>
@@ -86,7 +86,8 @@ TEST_P(RealPartPocket, ClearsThePart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Host, RealPartPocket,
-                         ::testing::Values(PartAlongAxis{"nist_ctc_05_asme1_rd.stp", 1},
+                         ::testing::Values(PartAlongAxis{"nist_ctc_05_asme1_rd.stp", 0},
+                                           PartAlongAxis{"nist_ctc_05_asme1_rd.stp", 1},
                                            PartAlongAxis{"nist_ctc_02_asme1_rc.stp", 2}),
                          [](const ::testing::TestParamInfo<PartAlongAxis>& tested) {
                            std::string name = std::get<0>(tested.param);

@@ -38,8 +38,9 @@ double boundaryArea(const TopoDS_Shape& shadow) {
   return area;
 }
 
-const char* const kParts[] = {"nist_ctc_01_asme1_rd.stp", "nist_ftc_10_asme1_rb.stp",
-                              "nist_ftc_11_asme1_rb.stp", "occt_screw.step", "trimesh_featuretype.STEP"};
+const char* const kParts[] = {"nist_ctc_01_asme1_rd.stp", "nist_ctc_05_asme1_rd.stp",
+                              "nist_ftc_10_asme1_rb.stp", "nist_ftc_11_asme1_rb.stp",
+                              "occt_screw.step",          "trimesh_featuretype.STEP"};
 
 // A rigid motion of part and plane together, then a turn of the plane's x
 // axis about its normal.

@@ -187,9 +187,11 @@ INSTANTIATE_TEST_SUITE_P(Kernel, ShadowOfPart,
 
 // Large parts in the directions where their shadow was once refused (a
 // circle's arc of no length in the file; area integration too loose to tell
-// a gap in the regions from rounding), and one more.
+// a gap in the regions from rounding; a split that failed in the plane's own
+// axes), and one more.
 INSTANTIATE_TEST_SUITE_P(KernelLargeParts, ShadowOfPart,
                          ::testing::Values(PartAlongAxis{"nist_ctc_02_asme1_rc.stp", 2},
+                                           PartAlongAxis{"nist_ctc_05_asme1_rd.stp", 0},
                                            PartAlongAxis{"nist_ctc_05_asme1_rd.stp", 1},
                                            PartAlongAxis{"nist_ctc_05_asme1_rd.stp", 2}),
                          partAlongAxisName);
