@@ -5,6 +5,7 @@
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <cmath>
+#include <functional>
 #include <gp_Ax2.hxx>
 
 #include "support/host_fixture.h"
@@ -265,8 +266,61 @@ TEST_F(Design_, InjectedFaultsFailTheNamedOperationForTheGivenCalls) {
   adsk::testing::failNext("Point3D::create");
   EXPECT_FALSE(adsk::core::Point3D::create());
   EXPECT_TRUE(adsk::core::Point3D::create());
+  adsk::testing::failCall("Point3D::create", 3);
+  EXPECT_TRUE(adsk::core::Point3D::create());
+  EXPECT_TRUE(adsk::core::Point3D::create());
+  EXPECT_FALSE(adsk::core::Point3D::create());
+  EXPECT_TRUE(adsk::core::Point3D::create());
   adsk::testing::failNext("Application::get");
   EXPECT_FALSE(adsk::core::Application::get());
+}
+
+// Topology, measuring and point operations the engine's failure handling
+// relies on: each answers as a refusing host does while its fault is set,
+// and normally again once the fault is used up.
+TEST_F(Design_, TopologyAndMeasuringOperationsCanBeRefused) {
+  Ptr<BRepBody> block = addBox(2, 3, 4);
+  Ptr<BRepEdge> edge = block->edges()->item(0);
+  Ptr<BRepVertex> vertex = edge->startVertex();
+  Ptr<adsk::core::OrientedBoundingBox3D> box =
+      adsk::core::Application::get()->measureManager()->getOrientedBoundingBox(
+          block, adsk::core::Vector3D::create(1, 0, 0), adsk::core::Vector3D::create(0, 1, 0));
+  ASSERT_TRUE(edge && vertex && box);
+  Ptr<ExtrudeFeatures> extrudes = root()->features()->extrudeFeatures();
+  Ptr<Sketch> sketch = root()->sketches()->add(planeOn(faceFacing(block, 0, 0, 1), 0.0));
+  sketch->sketchCurves()->sketchCircles()->addByCenterRadius(adsk::core::Point3D::create(1, 1, 0), 0.5);
+  Ptr<ExtrudeFeatureInput> input =
+      extrudes->createInput(sketch->profiles()->item(0), NewBodyFeatureOperation);
+  input->setDistanceExtent(false, adsk::core::ValueInput::createByReal(1.0));
+  Ptr<BRepBodies> featureBodies = extrudes->add(input)->bodies();
+  ASSERT_TRUE(featureBodies);
+
+  const struct {
+    const char* operation;
+    std::function<bool()> call;
+  } cases[] = {
+      {"BRepEdges::item", [&] { return bool(block->edges()->item(0)); }},
+      {"BRepEdge::startVertex", [&] { return bool(edge->startVertex()); }},
+      {"BRepEdge::endVertex", [&] { return bool(edge->endVertex()); }},
+      {"BRepVertex::geometry", [&] { return bool(vertex->geometry()); }},
+      {"BRepBodies::item", [&] { return bool(root()->bRepBodies()->item(0)); }},
+      {"BRepBodies::item", [&] { return bool(featureBodies->item(0)); }},
+      {"BRepBody::isLightBulbOn", [&] { return block->isLightBulbOn(false); }},
+      {"OrientedBoundingBox3D::centerPoint", [&] { return bool(box->centerPoint()); }},
+      {"Point3D::transformBy",
+       [&] { return adsk::core::Point3D::create(1, 2, 3)->transformBy(adsk::core::Matrix3D::create()); }},
+      {"Profiles::item", [&] { return bool(sketch->profiles()->item(0)); }},
+  };
+  for (const auto& c : cases) {
+    adsk::testing::FaultScope fault(c.operation);
+    EXPECT_FALSE(c.call()) << c.operation;
+    EXPECT_TRUE(c.call()) << c.operation;
+  }
+  // A refused light-bulb setter leaves the body as it was.
+  ASSERT_TRUE(block->isLightBulbOn(true));
+  adsk::testing::FaultScope fault("BRepBody::isLightBulbOn");
+  EXPECT_FALSE(block->isLightBulbOn(false));
+  EXPECT_TRUE(block->isLightBulbOn());
 }
 
 }  // namespace

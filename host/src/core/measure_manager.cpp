@@ -17,7 +17,10 @@ namespace {
 class OrientedBox : public Object<core::OrientedBoundingBox3D> {
  public:
   explicit OrientedBox(const kernel::Extents& extents) : extents_(extents) {}
-  core::Ptr<core::Point3D> centerPoint() const override { return toPoint3D(extents_.center); }
+  core::Ptr<core::Point3D> centerPoint() const override {
+    if (faultInjected("OrientedBoundingBox3D::centerPoint")) return nullptr;
+    return toPoint3D(extents_.center);
+  }
   double length() const override { return extents_.length; }
   double width() const override { return extents_.width; }
   double height() const override { return extents_.height; }

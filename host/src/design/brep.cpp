@@ -62,17 +62,17 @@ double BRepFaceImpl::area() const {
 }
 
 core::Ptr<core::Point3D> BRepVertexImpl::geometry() const {
-  if (!isValid()) return nullptr;
+  if (!isValid() || faultInjected("BRepVertex::geometry")) return nullptr;
   return toPoint3D(BRep_Tool::Pnt(shape_));
 }
 
 core::Ptr<fusion::BRepVertex> BRepEdgeImpl::startVertex() const {
-  if (!isValid()) return nullptr;
+  if (!isValid() || faultInjected("BRepEdge::startVertex")) return nullptr;
   return body_->vertexOf(TopExp::FirstVertex(shape_, /*CumOri=*/true));
 }
 
 core::Ptr<fusion::BRepVertex> BRepEdgeImpl::endVertex() const {
-  if (!isValid()) return nullptr;
+  if (!isValid() || faultInjected("BRepEdge::endVertex")) return nullptr;
   return body_->vertexOf(TopExp::LastVertex(shape_, /*CumOri=*/true));
 }
 
@@ -110,7 +110,7 @@ bool BRepBodyImpl::name(const std::string& value) {
 }
 
 bool BRepBodyImpl::isLightBulbOn(bool value) {
-  if (!isValid()) return false;
+  if (!isValid() || faultInjected("BRepBody::isLightBulbOn")) return false;
   lightBulbOn_ = value;
   return true;
 }
@@ -124,7 +124,7 @@ core::Ptr<fusion::BRepFaces> BRepBodyImpl::faces() const {
 core::Ptr<fusion::BRepEdges> BRepBodyImpl::edges() const {
   if (!isValid() || faultInjected("BRepBody::edges")) return nullptr;
   buildTopology();
-  return make<EdgesCollection>(edges_);
+  return make<EdgesCollection>(edges_, "BRepEdges::item");
 }
 
 core::Ptr<fusion::BRepVertices> BRepBodyImpl::vertices() const {

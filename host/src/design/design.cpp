@@ -45,7 +45,7 @@ ComponentImpl::~ComponentImpl() {
 
 core::Ptr<fusion::BRepBodies> ComponentImpl::bRepBodies() const {
   if (faultInjected("Component::bRepBodies")) return nullptr;
-  return make<BodiesCollection>(bodies_);
+  return make<BodiesCollection>(bodies_, "BRepBodies::item");
 }
 
 core::Ptr<fusion::ConstructionPlanes> ComponentImpl::constructionPlanes() const {

@@ -27,7 +27,7 @@ core::Ptr<fusion::CombineFeatures> FeaturesImpl::combineFeatures() const {
 
 core::Ptr<fusion::BRepBodies> FeatureBodies::bodies() const {
   if (faultInjected(operation_)) return nullptr;
-  return make<BodiesSnapshot>(bodies_);
+  return make<BodiesSnapshot>(bodies_, "BRepBodies::item");
 }
 
 TopoDS_Shape bodyShapeOf(const std::vector<TopoDS_Shape>& solids) {

@@ -37,14 +37,7 @@ class AreaPropertiesImpl : public Object<fusion::AreaProperties> {
   gp_Pnt centroid_;
 };
 
-class ProfilesImpl : public ListCollection<fusion::Profiles, fusion::Profile> {
- public:
-  using ListCollection::ListCollection;
-  core::Ptr<fusion::Profile> item(size_t index) const override {
-    if (faultInjected("Profiles::item")) return nullptr;
-    return ListCollection::item(index);
-  }
-};
+using ProfilesImpl = ListCollection<fusion::Profiles, fusion::Profile>;
 
 }  // namespace
 
@@ -65,7 +58,7 @@ core::Ptr<fusion::Profiles> SketchImpl::profiles() const {
       profiles_->push_back(make<ProfileImpl>(self, face));
     profilesCurrent_ = true;
   }
-  return make<ProfilesImpl>(profiles_);
+  return make<ProfilesImpl>(profiles_, "Profiles::item");
 }
 
 }  // namespace detail
