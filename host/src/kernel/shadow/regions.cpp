@@ -10,6 +10,7 @@
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
@@ -128,8 +129,9 @@ struct Region {
   double area;       // signed: negative when the face is folded over
   double perimeter;
 
-  // Narrower than kSliverWidth (a region of no area counts as one too).
-  bool sliver() const { return 2 * std::abs(area) < kSliverWidth * perimeter; }
+  // Narrower than kSliverWidth (a region of no area counts as one too, and
+  // one whose whole boundary is shorter).
+  bool sliver() const { return perimeter < kSliverWidth || 2 * std::abs(area) < kSliverWidth * perimeter; }
   // Turned inside out, beyond what rounding does to a sliver.
   bool folded() const { return area < 0 && !sliver(); }
 };
@@ -387,6 +389,10 @@ std::optional<TopoDS_Compound> coveredRegions(const std::vector<TopoDS_Edge>& im
   const TopoDS_Shape back = BRepBuilderAPI_Transform(*merged, toOwn.Inverted(), Standard_True).Shape();
   for (TopExp_Explorer it(back, TopAbs_FACE); it.More(); it.Next()) {
     const TopoDS_Face& face = TopoDS::Face(it.Current());
+    if (!BRepCheck_Analyzer(face).IsValid()) {
+      debugNote("shadow: a merged face of the covered regions is not valid");
+      return std::nullopt;
+    }
     ordered.emplace_back(centroid(face), face);
   }
   std::sort(ordered.begin(), ordered.end(), [&](const auto& a, const auto& b) {
