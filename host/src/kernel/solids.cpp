@@ -32,6 +32,7 @@
 #include <cmath>
 #include <gp_Trsf.hxx>
 #include <initializer_list>
+#include <string>
 
 #include "kernel/debug_note.h"
 
@@ -304,7 +305,8 @@ std::optional<TopoDS_Shape> cutSolids(const TopoDS_Shape& target, const std::vec
     const std::optional<Parts> parts = partsAgainst(target, tools);
     if (!parts) return std::nullopt;
     return parts->rest;
-  } catch (const Standard_Failure&) {
+  } catch (const Standard_Failure& failure) {
+    debugNote(std::string("boolean: OCCT failed: ") + failure.GetMessageString());
     return std::nullopt;
   }
 }

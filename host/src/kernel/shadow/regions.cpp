@@ -1,8 +1,9 @@
 // From image edges to the shadow: a face larger than every image is split by
-// all of them; each resulting region is covered when the line along the normal
-// through a point inside it meets the body; the covered regions are merged
-// into maximal faces, and edges split where nothing meets them any longer are
-// rejoined (shadow_rejoin).
+// all of them, in a frame the images fix; each resulting region is covered
+// when the line along the normal through a point inside it meets the body
+// (cast on all cores); the covered regions are merged into maximal faces, and
+// edges split where nothing meets them any longer are rejoined
+// (shadow_rejoin).
 #include "kernel/shadow/regions.h"
 
 #include <BOPTools_AlgoTools3D.hxx>
@@ -328,7 +329,7 @@ std::optional<TopoDS_Shape> mergedCoveredRegions(const std::vector<TopoDS_Edge>&
 // A frame of the plane that the images themselves fix: at the centroid of
 // their vertices, its x axis along their principal axis (the way the odd
 // third moment points), the plane's own when they are spread alike every way.
-gp_Ax3 framesOwn(const std::vector<TopoDS_Edge>& images, const PlaneProjection& projection) {
+gp_Ax3 imagesOwnFrame(const std::vector<TopoDS_Edge>& images, const PlaneProjection& projection) {
   TopTools_IndexedMapOfShape vertices;
   for (const TopoDS_Edge& image : images) TopExp::MapShapes(image, TopAbs_VERTEX, vertices);
   std::vector<gp_XY> points;
@@ -374,7 +375,7 @@ std::optional<TopoDS_Compound> coveredRegions(const std::vector<TopoDS_Edge>& im
   if (images.empty()) return shadow;
 
   gp_Trsf toOwn;
-  toOwn.SetTransformation(framesOwn(images, projection));
+  toOwn.SetTransformation(imagesOwnFrame(images, projection));
   TopoDS_Compound all;
   builder.MakeCompound(all);
   for (const TopoDS_Edge& image : images) builder.Add(all, image);
