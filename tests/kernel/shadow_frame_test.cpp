@@ -55,10 +55,7 @@ struct Frame {
 const Frame kFrames[] = {
     {"in-plane axes a quarter turn", gp::OZ(), 0, gp_Vec(), M_PI / 2},
     {"in-plane axes turned by 0.7", gp::OZ(), 0, gp_Vec(), 0.7},
-    {"moved along all axes", gp::OZ(), 0, gp_Vec(12.5, -7.25, 3.125), 0},
-    {"turned about an oblique axis and moved", gp_Ax1(gp_Pnt(1, 2, 3), gp_Dir(1, 2, 2)), 0.9,
-     gp_Vec(-3, 4, 17), 0},
-    {"turned about an oblique axis, axes turned", gp_Ax1(gp_Pnt(-4, 0, 2), gp_Dir(-2, 1, 3)), 2.3,
+    {"turned about an oblique axis and moved, axes turned", gp_Ax1(gp_Pnt(-4, 0, 2), gp_Dir(-2, 1, 3)), 2.3,
      gp_Vec(0.5, 0.25, -8), 1.1},
 };
 

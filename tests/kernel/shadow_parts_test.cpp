@@ -185,13 +185,13 @@ INSTANTIATE_TEST_SUITE_P(Kernel, ShadowOfPart,
                          ::testing::Combine(::testing::ValuesIn(kParts), ::testing::Values(0, 1, 2)),
                          partAlongAxisName);
 
-// Large parts in the directions where their shadow was once refused (a
-// circle's arc of no length in the file; area integration too loose to tell
-// a gap in the regions from rounding; a split that failed in the plane's own
-// axes), and one more.
+// A large part in the directions where its shadow was once refused (a
+// circle's arc of no length in the file; a split that failed in the plane's
+// own axes), and one more. (nist_ctc_02 along z, refused while area
+// integration was too loose to tell a gap in the regions from rounding, is
+// checked by a whole pocket in the host's tests.)
 INSTANTIATE_TEST_SUITE_P(KernelLargeParts, ShadowOfPart,
-                         ::testing::Values(PartAlongAxis{"nist_ctc_02_asme1_rc.stp", 2},
-                                           PartAlongAxis{"nist_ctc_05_asme1_rd.stp", 0},
+                         ::testing::Values(PartAlongAxis{"nist_ctc_05_asme1_rd.stp", 0},
                                            PartAlongAxis{"nist_ctc_05_asme1_rd.stp", 1},
                                            PartAlongAxis{"nist_ctc_05_asme1_rd.stp", 2}),
                          partAlongAxisName);

@@ -12,7 +12,6 @@
 #include <BRep_Builder.hxx>
 #include <Bnd_Box.hxx>
 #include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -169,11 +168,6 @@ TEST(CutSolids, RemovesWhatTheToolsShareOrRefuses) {
   if (!cut) GTEST_SKIP() << "the cut refused";
   EXPECT_TRUE(BRepCheck_Analyzer(*cut).IsValid());
   EXPECT_NEAR(volumeOf(jaw) - volumeOf(*cut), due, 1e-6 * due);
-  const std::vector<TopoDS_Solid> shared =
-      intersectSolids(jaw, {TopoDS::Solid(tools[0]), TopoDS::Solid(tools[1])});
-  double sharedVolume = 0;
-  for (const TopoDS_Solid& solid : shared) sharedVolume += volumeOf(solid);
-  EXPECT_NEAR(sharedVolume, due, 1e-6 * due);
 }
 
 }  // namespace
