@@ -42,12 +42,12 @@ namespace {
 // Extents shorter than this (cm) sweep nothing.
 constexpr double kMinExtent = 1e-7;
 // What a boolean leaves of the target and what it shares with the tools must
-// make up the target's volume to this fraction of it (a boolean that failed
-// on a pair of faces is off by whole features); so must each argument's
-// pieces.
-constexpr double kVolumeBalance = 1e-6;
-// Relative precision of the volume integration of the check: well below
-// kVolumeBalance, and cheaper than the 1e-9 that areas need.
+// make up the target's volume to this fraction of it, and so must each
+// argument's pieces: a boolean that failed on a pair of faces is off by whole
+// features, while volume integration over solids bounded by B-splines is good
+// to a few parts in 1e5 only, even when asked for better.
+constexpr double kVolumeBalance = 1e-4;
+// Relative precision asked of the volume integration of the check.
 constexpr double kVolumePrecision = 1e-7;
 // The fuzzy value (cm) of the last way a checked boolean is tried: it lets
 // faces that nearly coincide count as coinciding.
@@ -103,12 +103,18 @@ class Cells {
     filler_.SetNonDestructive(Standard_True);
     filler_.SetFuzzyValue(fuzzy);
     filler_.Perform();
-    if (filler_.HasErrors()) return;
+    if (filler_.HasErrors()) {
+      debugNote("boolean: the intersection of the arguments failed");
+      return;
+    }
     if (filler_.HasWarnings()) debugNote("boolean: the intersection of the arguments gave warnings");
     cells_.SetArguments(arguments_);
     cells_.SetRunParallel(Standard_True);
     cells_.PerformWithFiller(filler_);
-    if (cells_.HasErrors()) return;
+    if (cells_.HasErrors()) {
+      debugNote("boolean: the arguments' cells could not be built");
+      return;
+    }
     for (const TopoDS_Shape& argument : arguments) {
       const double whole = volumeOf(argument);
       const double pieces = splitVolume(cells_, argument);
@@ -132,7 +138,10 @@ class Cells {
     cells_.RemoveAllFromResult();
     for (const TopTools_ListOfShape& each : inside) cells_.AddToResult(each, outside, kMaterial);
     cells_.RemoveInternalBoundaries();
-    if (cells_.HasErrors()) return std::nullopt;
+    if (cells_.HasErrors()) {
+      debugNote("boolean: cells could not be merged");
+      return std::nullopt;
+    }
     return unified(cells_.Shape());
   }
 
