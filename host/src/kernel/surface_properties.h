@@ -3,6 +3,7 @@
 #pragma once
 
 #include <GProp_GProps.hxx>
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 
 namespace kernel {
@@ -12,5 +13,11 @@ GProp_GProps surfaceProperties(const TopoDS_Shape& shape);
 
 // The total area of the shape's faces.
 double surfaceArea(const TopoDS_Shape& shape);
+
+// The signed area of a planar face about its own normal (negative when its
+// outer loop winds the wrong way), by Green's theorem along its edges:
+// accurate to rounding also where long B-splines bound it, and the same in
+// every frame.
+double planarFaceArea(const TopoDS_Face& face);
 
 }  // namespace kernel
