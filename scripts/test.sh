@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up and builds the project, checks the sources' formatting and include
-# boundaries, then runs
-# the whole test suite, and runs it again in a sanitizer build.
+# boundaries, then runs the whole test suite, and runs it again in a sanitizer
+# build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
