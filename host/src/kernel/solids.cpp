@@ -19,15 +19,21 @@
 #include <BOPAlgo_Builder.hxx>
 #include <BOPAlgo_CellsBuilder.hxx>
 #include <BOPAlgo_PaveFiller.hxx>
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
+#include <Bnd_OBB.hxx>
 #include <GProp_GProps.hxx>
+#include <OSD_Parallel.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <algorithm>
 #include <cmath>
 #include <gp_Trsf.hxx>
@@ -52,6 +58,9 @@ constexpr double kVolumePrecision = 1e-7;
 // The fuzzy value (cm) of the last way a checked boolean is tried: it lets
 // faces that nearly coincide count as coinciding.
 constexpr double kFallbackFuzzyValue = 1e-5;
+// Up to this many tools are also tried in one split with the target: its
+// cost grows with the pairs of tools that overlap.
+constexpr std::size_t kMostToolsAtOnce = 8;
 
 std::vector<TopoDS_Solid> solidsOf(const TopoDS_Shape& shape) {
   std::vector<TopoDS_Solid> solids;
@@ -198,30 +207,87 @@ std::optional<Parts> checkedParts(const TopoDS_Shape& target, double targetVolum
   return Parts{*rest, *shared};
 }
 
-// The union of the solids, from a sound split: themselves when there is one.
-// Checked too: valid, and no smaller than the largest of them nor larger than
-// all of them together.
-std::optional<TopoDS_Shape> unionOf(const std::vector<TopoDS_Shape>& shapes) {
-  if (shapes.size() == 1) return shapes.front();
-  Cells cells(shapes, 0.0);
+TopoDS_Compound compoundOf(const std::vector<TopoDS_Shape>& shapes) {
+  TopoDS_Compound compound;
+  BRep_Builder builder;
+  builder.MakeCompound(compound);
+  for (const TopoDS_Shape& shape : shapes) builder.Add(compound, shape);
+  return compound;
+}
+
+// A union's operand with what building the union needs of it again.
+struct Operand {
+  TopoDS_Shape shape;
+  double volume;
+  Bnd_Box box;
+};
+
+Operand operandOf(const TopoDS_Shape& shape) {
+  Bnd_Box box;
+  BRepBndLib::Add(shape, box);
+  return {shape, volumeOf(shape), box};
+}
+
+// The union of two operands. When their boxes are apart it is the compound of
+// both; otherwise it comes from a sound split of the two and is checked like
+// a cut: it and their common part make up their volumes together, and it is
+// valid.
+std::optional<Operand> unionOfTwo(const Operand& a, const Operand& b, double fuzzy) {
+  Bnd_Box box = a.box;
+  box.Add(b.box);
+  if (a.box.IsOut(b.box)) return Operand{compoundOf({a.shape, b.shape}), a.volume + b.volume, box};
+  Cells cells({a.shape, b.shape}, fuzzy);
   if (!cells.sound()) return std::nullopt;
-  std::vector<TopTools_ListOfShape> inEach;
-  double largest = 0, total = 0;
-  for (const TopoDS_Shape& shape : shapes) {
-    inEach.push_back(listOf({shape}));
-    largest = std::max(largest, volumeOf(shape));
-    total += volumeOf(shape);
-  }
-  std::optional<TopoDS_Shape> united = cells.merged(inEach, TopTools_ListOfShape());
-  if (!united) return std::nullopt;
+  const std::optional<TopoDS_Shape> united = cells.merged({listOf({a.shape}), listOf({b.shape})}, {});
+  const std::optional<TopoDS_Shape> common = cells.merged({listOf({a.shape, b.shape})}, {});
+  if (!united || !common) return std::nullopt;
   const double volume = volumeOf(*united);
-  if (volume < largest * (1 - kVolumeBalance) || volume > total * (1 + kVolumeBalance) ||
-      !BRepCheck_Analyzer(*united).IsValid()) {
-    debugNote("boolean: a union of " + std::to_string(volume) + " cm3 of solids of " + std::to_string(total) +
-              " cm3, the largest " + std::to_string(largest) + " cm3");
+  const double shared = volumeOf(*common);
+  if (std::abs(volume + shared - a.volume - b.volume) > kVolumeBalance * (a.volume + b.volume)) {
+    debugNote("boolean: a union of " + std::to_string(volume) + " cm3 and a common part of " +
+              std::to_string(shared) + " cm3 of solids of " + std::to_string(a.volume + b.volume) + " cm3");
     return std::nullopt;
   }
-  return united;
+  if (!BRepCheck_Analyzer(*united).IsValid()) {
+    debugNote("boolean: an invalid union");
+    return std::nullopt;
+  }
+  return Operand{*united, volume, box};
+}
+
+// The union of the solids, built as a balanced tree of checked unions of two:
+// neighbours first, then their unions in pairs, and so on. One split of all
+// of them would intersect every pair, and overlapping tools make that cost
+// explode; pairs of unions keep each split small, and the unions of one round
+// are built side by side.
+std::optional<TopoDS_Shape> unionOf(const std::vector<TopoDS_Shape>& shapes, double fuzzy) {
+  std::vector<std::optional<Operand>> round(shapes.size());
+  OSD_Parallel::For(0, static_cast<int>(shapes.size()), [&](int i) { round[i] = operandOf(shapes[i]); });
+  while (round.size() > 1) {
+    std::vector<std::optional<Operand>> next((round.size() + 1) / 2);
+    OSD_Parallel::For(0, static_cast<int>(next.size()), [&](int i) {
+      const std::size_t first = 2 * static_cast<std::size_t>(i);
+      next[i] = first + 1 < round.size() ? unionOfTwo(*round[first], *round[first + 1], fuzzy) : round[first];
+    });
+    if (std::any_of(next.begin(), next.end(), [](const std::optional<Operand>& each) { return !each; }))
+      return std::nullopt;
+    round = std::move(next);
+  }
+  return round.front()->shape;
+}
+
+// The tools that may share volume with the target: those whose oriented box
+// is not apart from the target's. The others would only cost intersections.
+std::vector<TopoDS_Shape> toolsNear(const TopoDS_Shape& target, const std::vector<TopoDS_Shape>& tools) {
+  Bnd_OBB targetBox;
+  BRepBndLib::AddOBB(target, targetBox);
+  std::vector<TopoDS_Shape> near;
+  for (const TopoDS_Shape& tool : tools) {
+    Bnd_OBB toolBox;
+    BRepBndLib::AddOBB(tool, toolBox);
+    if (!targetBox.IsOut(toolBox)) near.push_back(tool);
+  }
+  return near;
 }
 
 // The connected regions that the faces (lying in one plane) cover together,
@@ -241,16 +307,30 @@ std::vector<TopoDS_Face> unitedRegions(const std::vector<TopoDS_Face>& faces) {
   return regions;
 }
 
+// The parts of `target` against the union of `tools`, checked; failing
+// that, for a few tools, against all of them in one split (which intersects
+// every pair of tools, but sometimes passes where a union does not).
+std::optional<Parts> partsAgainstUnion(const TopoDS_Shape& target, double targetVolume,
+                                       const std::vector<TopoDS_Shape>& tools, double fuzzy) {
+  if (const std::optional<TopoDS_Shape> united = unionOf(tools, fuzzy))
+    if (auto parts = checkedParts(target, targetVolume, {*united}, fuzzy)) return parts;
+  if (tools.size() == 1 || tools.size() > kMostToolsAtOnce) return std::nullopt;
+  return checkedParts(target, targetVolume, tools, fuzzy);
+}
+
 // The parts of `target` against `tools`, checked, by the first way that
-// passes the check: all tools at once, the tools fused first, one tool at a
-// time (the rest of each cut going on to the next tool, the shared parts
-// gathered), and all at once with a fuzzy value.
-std::optional<Parts> partsAgainst(const TopoDS_Shape& target, const std::vector<TopoDS_Shape>& tools) {
+// passes the check: against their union, one tool at a time (the rest of each
+// cut going on to the next tool, the shared parts gathered), and against
+// their union with a fuzzy value. Tools apart from the target take no part.
+// Unless `sharedMerged`, the shared part may come as pieces side by side (one
+// per tool), which spares a union that is a burden on the check only.
+std::optional<Parts> partsAgainst(const TopoDS_Shape& target, const std::vector<TopoDS_Shape>& allTools,
+                                  bool sharedMerged) {
+  const std::vector<TopoDS_Shape> tools = toolsNear(target, allTools);
+  if (tools.empty()) return Parts{target, compoundOf({})};
   const double targetVolume = volumeOf(target);
-  if (auto parts = checkedParts(target, targetVolume, tools, 0.0)) return parts;
+  if (auto parts = partsAgainstUnion(target, targetVolume, tools, 0.0)) return parts;
   if (tools.size() > 1) {
-    if (const std::optional<TopoDS_Shape> fused = unionOf(tools))
-      if (auto parts = checkedParts(target, targetVolume, {*fused}, 0.0)) return parts;
     debugNote("boolean: cutting one tool at a time");
     std::optional<Parts> gathered = Parts{target, TopoDS_Shape()};
     std::vector<TopoDS_Shape> shared;
@@ -263,11 +343,12 @@ std::optional<Parts> partsAgainst(const TopoDS_Shape& target, const std::vector<
       gathered->rest = parts->rest;
       shared.push_back(parts->shared);
     }
+    if (gathered && !sharedMerged) return Parts{gathered->rest, compoundOf(shared)};
     if (gathered)
-      if (const std::optional<TopoDS_Shape> all = unionOf(shared)) return Parts{gathered->rest, *all};
+      if (const std::optional<TopoDS_Shape> all = unionOf(shared, 0.0)) return Parts{gathered->rest, *all};
   }
   debugNote("boolean: trying a fuzzy value");
-  return checkedParts(target, targetVolume, tools, kFallbackFuzzyValue);
+  return partsAgainstUnion(target, targetVolume, tools, kFallbackFuzzyValue);
 }
 
 }  // namespace
@@ -299,7 +380,7 @@ std::vector<TopoDS_Solid> intersectSolids(const TopoDS_Shape& body, const std::v
   if (body.IsNull() || tools.empty()) return {};
   try {
     const std::optional<Parts> parts =
-        partsAgainst(body, std::vector<TopoDS_Shape>(tools.begin(), tools.end()));
+        partsAgainst(body, std::vector<TopoDS_Shape>(tools.begin(), tools.end()), /*sharedMerged=*/true);
     if (!parts) return {};
     return solidsOf(parts->shared);
   } catch (const Standard_Failure&) {
@@ -311,7 +392,7 @@ std::optional<TopoDS_Shape> cutSolids(const TopoDS_Shape& target, const std::vec
   if (target.IsNull()) return std::nullopt;
   if (tools.empty()) return target;
   try {
-    const std::optional<Parts> parts = partsAgainst(target, tools);
+    const std::optional<Parts> parts = partsAgainst(target, tools, /*sharedMerged=*/false);
     if (!parts) return std::nullopt;
     return parts->rest;
   } catch (const Standard_Failure& failure) {
