@@ -8,12 +8,18 @@
 //
 // A boolean can answer wrong without an error (OCCT only warns that it could
 // not intersect a pair of faces), so cut and intersect are checked: one
-// intersection pass of the target with all tools builds both what is left of
-// the target and what it shares with the tools, and the two must make up the
+// intersection pass of the target with a tool builds both what is left of the
+// target and what it shares with the tool, and the two must make up the
 // target's volume, each a valid shape; and the pieces that pass split each
-// argument into must make up its volume. When they do not, other ways are tried
-// (the tools fused first, one tool at a time, a fuzzy value), each checked
-// the same way; when none passes, the boolean fails.
+// argument into must make up its volume.
+//
+// One pass of the target with all tools would intersect every pair of tools
+// too, wasted work for a cut whose cost explodes with many overlapping tools.
+// So a cut takes one tool after another, the rest going on to the next; an
+// intersection, which wants what is shared merged, takes the union of the
+// tools, built as a tree of checked unions of two. When a way fails its check
+// the others are tried (and a fuzzy value last); when none passes, the
+// boolean fails. Tools whose box is apart from the target's are left out.
 #include "kernel/solids.h"
 
 #include <BOPAlgo_Builder.hxx>
@@ -168,6 +174,7 @@ class Cells {
 struct Parts {
   TopoDS_Shape rest;
   TopoDS_Shape shared;
+  double restVolume;
 };
 
 TopTools_ListOfShape listOf(std::initializer_list<TopoDS_Shape> shapes) {
@@ -193,7 +200,8 @@ std::optional<Parts> checkedParts(const TopoDS_Shape& target, double targetVolum
   const std::optional<TopoDS_Shape> rest = cells.merged({listOf({target})}, toolList);
   const std::optional<TopoDS_Shape> shared = cells.merged(inTargetAndTool, TopTools_ListOfShape());
   if (!rest || !shared) return std::nullopt;
-  const double removed = targetVolume - volumeOf(*rest);
+  const double restVolume = volumeOf(*rest);
+  const double removed = targetVolume - restVolume;
   const double common = volumeOf(*shared);
   if (std::abs(removed - common) > kVolumeBalance * targetVolume) {
     debugNote("boolean: " + std::to_string(removed) + " cm3 removed where the tools share " +
@@ -204,7 +212,7 @@ std::optional<Parts> checkedParts(const TopoDS_Shape& target, double targetVolum
     debugNote("boolean: an invalid result");
     return std::nullopt;
   }
-  return Parts{*rest, *shared};
+  return Parts{*rest, *shared, restVolume};
 }
 
 TopoDS_Compound compoundOf(const std::vector<TopoDS_Shape>& shapes) {
@@ -318,35 +326,47 @@ std::optional<Parts> partsAgainstUnion(const TopoDS_Shape& target, double target
   return checkedParts(target, targetVolume, tools, fuzzy);
 }
 
+// The parts of `target` against one tool after another, each cut checked:
+// the rest of each cut goes on to the next tool, so no pair of tools is ever
+// intersected, and the shared parts, each taken from what the tools before
+// left, come side by side; or merged, with `sharedMerged`.
+std::optional<Parts> partsToolByTool(const TopoDS_Shape& target, double targetVolume,
+                                     const std::vector<TopoDS_Shape>& tools, bool sharedMerged) {
+  Parts gathered{target, TopoDS_Shape(), targetVolume};
+  std::vector<TopoDS_Shape> shared;
+  for (const TopoDS_Shape& tool : tools) {
+    std::optional<Parts> parts = checkedParts(gathered.rest, gathered.restVolume, {tool}, 0.0);
+    if (!parts) return std::nullopt;
+    gathered.rest = parts->rest;
+    gathered.restVolume = parts->restVolume;
+    shared.push_back(parts->shared);
+  }
+  if (!sharedMerged) {
+    gathered.shared = compoundOf(shared);
+    return gathered;
+  }
+  const std::optional<TopoDS_Shape> all = unionOf(shared, 0.0);
+  if (!all) return std::nullopt;
+  gathered.shared = *all;
+  return gathered;
+}
+
 // The parts of `target` against `tools`, checked, by the first way that
-// passes the check: against their union, one tool at a time (the rest of each
-// cut going on to the next tool, the shared parts gathered), and against
+// passes the check: one tool after another when the shared part is not wanted
+// merged (a cut's cost then grows with the tools, not with their overlapping
+// pairs), against their union, one tool after another when it is, and against
 // their union with a fuzzy value. Tools apart from the target take no part.
-// Unless `sharedMerged`, the shared part may come as pieces side by side (one
-// per tool), which spares a union that is a burden on the check only.
 std::optional<Parts> partsAgainst(const TopoDS_Shape& target, const std::vector<TopoDS_Shape>& allTools,
                                   bool sharedMerged) {
   const std::vector<TopoDS_Shape> tools = toolsNear(target, allTools);
-  if (tools.empty()) return Parts{target, compoundOf({})};
   const double targetVolume = volumeOf(target);
-  if (auto parts = partsAgainstUnion(target, targetVolume, tools, 0.0)) return parts;
-  if (tools.size() > 1) {
-    debugNote("boolean: cutting one tool at a time");
-    std::optional<Parts> gathered = Parts{target, TopoDS_Shape()};
-    std::vector<TopoDS_Shape> shared;
-    for (const TopoDS_Shape& tool : tools) {
-      const std::optional<Parts> parts = checkedParts(gathered->rest, volumeOf(gathered->rest), {tool}, 0.0);
-      if (!parts) {
-        gathered.reset();
-        break;
-      }
-      gathered->rest = parts->rest;
-      shared.push_back(parts->shared);
-    }
-    if (gathered && !sharedMerged) return Parts{gathered->rest, compoundOf(shared)};
-    if (gathered)
-      if (const std::optional<TopoDS_Shape> all = unionOf(shared, 0.0)) return Parts{gathered->rest, *all};
-  }
+  if (tools.empty()) return Parts{target, compoundOf({}), targetVolume};
+  if (!sharedMerged)
+    if (auto parts = partsToolByTool(target, targetVolume, tools, false)) return parts;
+  if (sharedMerged || tools.size() > 1)
+    if (auto parts = partsAgainstUnion(target, targetVolume, tools, 0.0)) return parts;
+  if (sharedMerged && tools.size() > 1)
+    if (auto parts = partsToolByTool(target, targetVolume, tools, true)) return parts;
   debugNote("boolean: trying a fuzzy value");
   return partsAgainstUnion(target, targetVolume, tools, kFallbackFuzzyValue);
 }
