@@ -12,6 +12,7 @@
 #include <BRep_Builder.hxx>
 #include <Bnd_Box.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -147,6 +148,66 @@ TEST(CutSolids, RemovesTheUnionOfAllToolsAtOnce) {
   const std::optional<TopoDS_Shape> untouched = cutSolids(target, {});
   ASSERT_TRUE(untouched);
   EXPECT_NEAR(volumeOf(*untouched), 80, 1e-9);
+}
+
+// Layers as a multilevel pocket makes them: square prisms about one axis,
+// each wider and beginning higher than the one before, all reaching above
+// the target, so that every pair overlaps.
+TEST(CutSolids, RemovesExactlyWhatManyOverlappingToolsShare) {
+  const double top = 6;
+  const TopoDS_Shape target = BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), 20, 20, top).Shape();
+  constexpr int kLayers = 60;
+  const auto halfWidth = [](int layer) { return 2 + 0.1 * layer; };
+  const auto bottom = [](int layer) { return 1 + 0.07 * layer; };
+  std::vector<TopoDS_Shape> tools;
+  double due = 0;  // at each height, the widest layer begun below it
+  for (int layer = 0; layer < kLayers; ++layer) {
+    const double h = halfWidth(layer);
+    tools.push_back(
+        BRepPrimAPI_MakeBox(gp_Pnt(10 - h, 10 - h, bottom(layer)), 2 * h, 2 * h, 7 - bottom(layer)));
+    const double upTo = layer + 1 < kLayers ? bottom(layer + 1) : top;
+    due += 4 * h * h * (upTo - bottom(layer));
+  }
+  const double firstToolVolume = volumeOf(tools[0]);
+
+  const std::optional<TopoDS_Shape> cut = cutSolids(target, tools);
+  ASSERT_TRUE(cut);
+  EXPECT_TRUE(BRepCheck_Analyzer(*cut).IsValid());
+  EXPECT_EQ(solidCount(*cut), 1);
+  EXPECT_NEAR(volumeOf(target) - volumeOf(*cut), due, 1e-9 * due);
+  EXPECT_NEAR(volumeOf(tools[0]), firstToolVolume, 1e-12);
+
+  std::vector<TopoDS_Solid> toolSolids;
+  for (const TopoDS_Shape& tool : tools) toolSolids.push_back(TopoDS::Solid(tool));
+  const std::vector<TopoDS_Solid> common = intersectSolids(target, toolSolids);
+  ASSERT_EQ(common.size(), 1u);
+  EXPECT_TRUE(BRepCheck_Analyzer(common[0]).IsValid());
+  EXPECT_NEAR(volumeOf(common[0]), due, 1e-9 * due);
+}
+
+// Tools apart from the target, beside it or far off, change nothing: the
+// cut by them alone gives the target itself, and among others they alter
+// neither the result nor themselves.
+TEST(CutSolids, LeavesToolsApartFromTheTargetAlone) {
+  const TopoDS_Shape target = BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), 10, 10, 2).Shape();
+  const std::vector<TopoDS_Shape> apart{BRepPrimAPI_MakeBox(gp_Pnt(10.5, 0, 0), 2, 10, 2).Shape(),
+                                        BRepPrimAPI_MakeBox(gp_Pnt(100, 100, 100), 1, 1, 1).Shape()};
+  const std::optional<TopoDS_Shape> byApart = cutSolids(target, apart);
+  ASSERT_TRUE(byApart);
+  EXPECT_TRUE(byApart->IsSame(target));
+
+  std::vector<TopoDS_Shape> tools = apart;
+  tools.push_back(BRepPrimAPI_MakeBox(gp_Pnt(8, 8, -1), 4, 4, 4).Shape());
+  const std::optional<TopoDS_Shape> cut = cutSolids(target, tools);
+  ASSERT_TRUE(cut);
+  EXPECT_TRUE(BRepCheck_Analyzer(*cut).IsValid());
+  EXPECT_NEAR(volumeOf(*cut), 200 - 2 * 2 * 2, 1e-9);
+  for (const TopoDS_Shape& tool : apart) {
+    int faces = 0;
+    for (TopExp_Explorer it(tool, TopAbs_FACE); it.More(); it.Next()) ++faces;
+    EXPECT_EQ(faces, 6);
+  }
+  EXPECT_NEAR(volumeOf(apart[0]), 2 * 10 * 2, 1e-12);
 }
 
 TopoDS_Shape fixture(const std::string& name) {
