@@ -81,6 +81,10 @@ double volumeOf(const TopoDS_Shape& shape) {
   return properties.Mass();
 }
 
+bool validShape(const TopoDS_Shape& shape) {
+  return BRepCheck_Analyzer(shape, /*GeomControls=*/Standard_True, /*theIsParallel=*/Standard_True).IsValid();
+}
+
 // The shape with the faces and edges a boolean split merged again.
 TopoDS_Shape unified(const TopoDS_Shape& shape) {
   ShapeUpgrade_UnifySameDomain unify(shape, Standard_True, Standard_True, Standard_False);
@@ -88,18 +92,25 @@ TopoDS_Shape unified(const TopoDS_Shape& shape) {
   return unify.Shape();
 }
 
-// The volume of the pieces an argument's solids were split into (a solid
-// that nothing split counts whole).
-double splitVolume(const BOPAlgo_Builder& split, const TopoDS_Shape& argument) {
-  double volume = 0;
+// The volumes of the shapes, integrated side by side.
+std::vector<double> volumesOf(const std::vector<TopoDS_Shape>& shapes) {
+  std::vector<double> volumes(shapes.size());
+  OSD_Parallel::For(0, static_cast<int>(shapes.size()), [&](int i) { volumes[i] = volumeOf(shapes[i]); });
+  return volumes;
+}
+
+// The pieces an argument's solids were split into (a solid that nothing
+// split is a piece whole).
+std::vector<TopoDS_Shape> piecesOf(const BOPAlgo_Builder& split, const TopoDS_Shape& argument) {
+  std::vector<TopoDS_Shape> pieces;
   for (TopExp_Explorer it(argument, TopAbs_SOLID); it.More(); it.Next()) {
     if (!split.Images().IsBound(it.Current())) {
-      volume += volumeOf(it.Current());
+      pieces.push_back(it.Current());
       continue;
     }
-    for (const TopoDS_Shape& piece : split.Images().Find(it.Current())) volume += volumeOf(piece);
+    for (const TopoDS_Shape& piece : split.Images().Find(it.Current())) pieces.push_back(piece);
   }
-  return volume;
+  return pieces;
 }
 
 // The cells into which the arguments split space, from one intersection of
@@ -107,10 +118,10 @@ double splitVolume(const BOPAlgo_Builder& split, const TopoDS_Shape& argument) {
 // meet). The split is checked: a pair of faces that could not be intersected
 // leaves pieces that are no solid of the right size, while the booleans built
 // from them may still agree with each other; so each argument's pieces must
-// make up its volume.
+// make up its volume (`volumes`, known to the caller).
 class Cells {
  public:
-  Cells(const std::vector<TopoDS_Shape>& arguments, double fuzzy) {
+  Cells(const std::vector<TopoDS_Shape>& arguments, const std::vector<double>& volumes, double fuzzy) {
     for (const TopoDS_Shape& argument : arguments) arguments_.Append(argument);
     filler_.SetArguments(arguments_);
     filler_.SetRunParallel(Standard_True);
@@ -130,15 +141,22 @@ class Cells {
       debugNote("boolean: the arguments' cells could not be built");
       return;
     }
-    for (const TopoDS_Shape& argument : arguments) {
-      const double whole = volumeOf(argument);
-      const double pieces = splitVolume(cells_, argument);
-      if (std::abs(pieces - whole) > kVolumeBalance * whole) {
-        debugNote("boolean: an argument of " + std::to_string(whole) + " cm3 was split into pieces of " +
-                  std::to_string(pieces) + " cm3");
+    std::vector<TopoDS_Shape> pieces;
+    std::vector<std::size_t> ofArgument;
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+      for (const TopoDS_Shape& piece : piecesOf(cells_, arguments[i])) {
+        pieces.push_back(piece);
+        ofArgument.push_back(i);
+      }
+    const std::vector<double> pieceVolumes = volumesOf(pieces);
+    std::vector<double> split(arguments.size(), 0.0);
+    for (std::size_t i = 0; i < pieces.size(); ++i) split[ofArgument[i]] += pieceVolumes[i];
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+      if (std::abs(split[i] - volumes[i]) > kVolumeBalance * volumes[i]) {
+        debugNote("boolean: an argument of " + std::to_string(volumes[i]) + " cm3 was split into pieces of " +
+                  std::to_string(split[i]) + " cm3");
         return;
       }
-    }
     sound_ = true;
   }
   Cells(const Cells&) = delete;  // the builder points into the filler's data
@@ -189,7 +207,9 @@ std::optional<Parts> checkedParts(const TopoDS_Shape& target, double targetVolum
                                   const std::vector<TopoDS_Shape>& tools, double fuzzy) {
   std::vector<TopoDS_Shape> arguments{target};
   arguments.insert(arguments.end(), tools.begin(), tools.end());
-  Cells cells(arguments, fuzzy);
+  std::vector<double> volumes{targetVolume};
+  for (const double toolVolume : volumesOf(tools)) volumes.push_back(toolVolume);
+  Cells cells(arguments, volumes, fuzzy);
   if (!cells.sound()) return std::nullopt;
   TopTools_ListOfShape toolList;
   std::vector<TopTools_ListOfShape> inTargetAndTool;
@@ -200,15 +220,16 @@ std::optional<Parts> checkedParts(const TopoDS_Shape& target, double targetVolum
   const std::optional<TopoDS_Shape> rest = cells.merged({listOf({target})}, toolList);
   const std::optional<TopoDS_Shape> shared = cells.merged(inTargetAndTool, TopTools_ListOfShape());
   if (!rest || !shared) return std::nullopt;
-  const double restVolume = volumeOf(*rest);
+  const std::vector<double> partVolumes = volumesOf({*rest, *shared});
+  const double restVolume = partVolumes[0];
   const double removed = targetVolume - restVolume;
-  const double common = volumeOf(*shared);
+  const double common = partVolumes[1];
   if (std::abs(removed - common) > kVolumeBalance * targetVolume) {
     debugNote("boolean: " + std::to_string(removed) + " cm3 removed where the tools share " +
               std::to_string(common) + " cm3 with the target");
     return std::nullopt;
   }
-  if (!BRepCheck_Analyzer(*rest).IsValid() || !BRepCheck_Analyzer(*shared).IsValid()) {
+  if (!validShape(*rest) || !validShape(*shared)) {
     debugNote("boolean: an invalid result");
     return std::nullopt;
   }
@@ -244,19 +265,20 @@ std::optional<Operand> unionOfTwo(const Operand& a, const Operand& b, double fuz
   Bnd_Box box = a.box;
   box.Add(b.box);
   if (a.box.IsOut(b.box)) return Operand{compoundOf({a.shape, b.shape}), a.volume + b.volume, box};
-  Cells cells({a.shape, b.shape}, fuzzy);
+  Cells cells({a.shape, b.shape}, {a.volume, b.volume}, fuzzy);
   if (!cells.sound()) return std::nullopt;
   const std::optional<TopoDS_Shape> united = cells.merged({listOf({a.shape}), listOf({b.shape})}, {});
   const std::optional<TopoDS_Shape> common = cells.merged({listOf({a.shape, b.shape})}, {});
   if (!united || !common) return std::nullopt;
-  const double volume = volumeOf(*united);
-  const double shared = volumeOf(*common);
+  const std::vector<double> volumes = volumesOf({*united, *common});
+  const double volume = volumes[0];
+  const double shared = volumes[1];
   if (std::abs(volume + shared - a.volume - b.volume) > kVolumeBalance * (a.volume + b.volume)) {
     debugNote("boolean: a union of " + std::to_string(volume) + " cm3 and a common part of " +
               std::to_string(shared) + " cm3 of solids of " + std::to_string(a.volume + b.volume) + " cm3");
     return std::nullopt;
   }
-  if (!BRepCheck_Analyzer(*united).IsValid()) {
+  if (!validShape(*united)) {
     debugNote("boolean: an invalid union");
     return std::nullopt;
   }
