@@ -1,5 +1,6 @@
 // Importing STEP files: every solid of the file becomes a body of the target
-// component, or nothing changes when the file can't be read.
+// component, or nothing changes when the file can't be read. A file that
+// reads but holds no solid imports nothing, as the host imports it.
 #include "core/faults.h"
 #include "core/import_manager_impl.h"
 #include "design/design_impl.h"

@@ -10,6 +10,7 @@
 #include "core/faults.h"
 #include "design/design_impl.h"
 #include "features/feature_impl.h"
+#include "host/timeline_watch_impl.h"
 #include "kernel/solids.h"
 
 namespace adsk {
@@ -119,6 +120,7 @@ class CombineFeaturesImpl : public ListCollection<fusion::CombineFeatures, fusio
       }
     Ptr<fusion::CombineFeature> feature = make<CombineFeatureImpl>(combine->operation(), target);
     component_->combineList()->push_back(feature);
+    reportToTimeline("CombineFeature", target->name());
     return feature;
   }
 

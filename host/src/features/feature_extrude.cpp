@@ -18,6 +18,7 @@
 #include "core/tolerances.h"
 #include "design/design_impl.h"
 #include "features/feature_impl.h"
+#include "host/timeline_watch_impl.h"
 #include "kernel/solids.h"
 #include "sketch/profile_impl.h"
 #include "sketch/sketch_impl.h"
@@ -199,6 +200,7 @@ class ExtrudeFeaturesImpl : public ListCollection<fusion::ExtrudeFeatures, fusio
     if (!bodies) return nullptr;
     Ptr<fusion::ExtrudeFeature> feature = make<ExtrudeFeatureImpl>(extrusion->operation(), *bodies);
     component_->extrudeList()->push_back(feature);
+    reportToTimeline("ExtrudeFeature", "");
     return feature;
   }
 

@@ -83,7 +83,6 @@ std::optional<std::vector<TopoDS_Shape>> readStep(const std::string& path) {
     for (TopExp_Explorer it(reader.Shape(i), TopAbs_SOLID); it.More(); it.Next())
       solids.push_back(scaled(it.Current(), kCentimetresPerMillimetre));
   }
-  if (solids.empty()) return std::nullopt;
   return solids;
 }
 

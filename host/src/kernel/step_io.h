@@ -14,8 +14,8 @@
 
 namespace kernel {
 
-// The solids of a STEP file, in centimetres, in the file's order; empty
-// optional when the file cannot be read or holds no solid.
+// The solids of a STEP file, in centimetres, in the file's order (none for a
+// file without a solid); empty optional when the file cannot be read.
 std::optional<std::vector<TopoDS_Shape>> readStep(const std::string& path);
 
 // Writes the shapes (in centimetres) as one STEP file in millimetres.

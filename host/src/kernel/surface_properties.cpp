@@ -1,4 +1,4 @@
-// Precise area properties of faces.
+// Precise area and volume properties.
 #include "kernel/surface_properties.h"
 
 #include <BRepGProp.hxx>
@@ -6,8 +6,9 @@
 namespace kernel {
 namespace {
 
-// Relative precision of the area integration.
+// Relative precision of the area and volume integrations.
 constexpr double kAreaPrecision = 1e-9;
+constexpr double kVolumePrecision = 1e-9;
 
 }  // namespace
 
@@ -18,5 +19,11 @@ GProp_GProps surfaceProperties(const TopoDS_Shape& shape) {
 }
 
 double surfaceArea(const TopoDS_Shape& shape) { return surfaceProperties(shape).Mass(); }
+
+double solidVolume(const TopoDS_Shape& shape) {
+  GProp_GProps properties;
+  BRepGProp::VolumeProperties(shape, properties, kVolumePrecision);
+  return properties.Mass();
+}
 
 }  // namespace kernel
