@@ -8,6 +8,8 @@
 
 #include "logging/logging.h"
 
+namespace shell {
+
 namespace {
 
 // The host line carries the registered and trade-mark signs as single bytes
@@ -47,3 +49,5 @@ std::string about_text(const adsk::core::Ptr<adsk::core::Application>& app) {
   return std::string("<table><tr>") + icon + kNameCell + kRegisteredSign + " Fusion 360" + kTradeMarkSign +
          kVersionRows;
 }
+
+}  // namespace shell

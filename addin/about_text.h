@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace shell {
+
 // The icon's path under the folder that the host reports for its scripts
 // and add-ins: AddIns, then the add-in's folder "Clampwright", then its
 // resources, with this platform's separator.
@@ -16,3 +18,5 @@ std::string about_icon_relative_path();
 // host object, a file-system failure) costs the icon and one error line in
 // the log, anything else only the icon.
 std::string about_text(const adsk::core::Ptr<adsk::core::Application>& app);
+
+}  // namespace shell

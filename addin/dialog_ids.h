@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace dialog_ids {
+namespace shell::dialog_ids {
 
 constexpr const char* about = "about";
 constexpr const char* status_bar = "status_bar";
@@ -37,4 +37,4 @@ constexpr std::array<const char*, 2> cut_out_check_boxes = {multilevel_enabled, 
 constexpr std::array<const char*, 3> cut_out_lengths = {corner_relief_drill_size, all_around_clearance,
                                                         wall_fillet_radius};
 
-}  // namespace dialog_ids
+}  // namespace shell::dialog_ids

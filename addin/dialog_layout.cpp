@@ -21,6 +21,8 @@ using adsk::core::TextBoxCommandInput;
 using adsk::core::ValueCommandInput;
 using adsk::core::ValueInput;
 
+namespace shell {
+
 namespace {
 
 constexpr const char* kLengthUnit = "mm";
@@ -164,3 +166,5 @@ void build_dialog(const Ptr<adsk::core::Command>& command, const Ptr<CommandInpu
 
   if (write_cut_out_options(inputs, util::GripnestsParams())) write_jaws_params(inputs, util::JawsParams());
 }
+
+}  // namespace shell

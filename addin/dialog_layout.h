@@ -14,6 +14,8 @@
 
 #include <string>
 
+namespace shell {
+
 // Builds the dialog into inputs, the command's own inputs collection.
 // When the host refuses the status box, a selection, a group or its
 // children, or the shared initial value, the building ends there with the
@@ -22,3 +24,5 @@
 // box throws std::exception.
 void build_dialog(const adsk::core::Ptr<adsk::core::Command>& command,
                   const adsk::core::Ptr<adsk::core::CommandInputs>& inputs, const std::string& about);
+
+}  // namespace shell

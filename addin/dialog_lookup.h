@@ -9,6 +9,8 @@
 #include <array>
 #include <cstddef>
 
+namespace shell {
+
 // Each id found as a T, in order; false at the first that is missing or of
 // another kind.
 template <class T, size_t N>
@@ -20,3 +22,5 @@ bool find_inputs(const adsk::core::Ptr<adsk::core::CommandInputs>& inputs,
   }
   return true;
 }
+
+}  // namespace shell

@@ -21,6 +21,8 @@ using adsk::core::Selection;
 using adsk::core::SelectionCommandInput;
 using adsk::core::ValueCommandInput;
 
+namespace shell {
+
 namespace {
 
 // An entity counts as a T by its object type; the cast that follows can
@@ -119,3 +121,5 @@ bool read_jaws_params(const Ptr<CommandInputs>& inputs, util::JawsParams& params
 void set_inputs_enabled(const Ptr<CommandInputs>& inputs, const std::vector<std::string>& ids, bool enabled) {
   for (const std::string& id : ids) inputs->itemById(id)->isEnabled(enabled);
 }
+
+}  // namespace shell

@@ -19,6 +19,8 @@
 #include "util/gripnests_params.h"
 #include "util/jaws_params.h"
 
+namespace shell {
+
 // Appends every picked body of the selection input `id` to collection, in
 // pick order, after what it holds; other entities are passed over. On a
 // false the bodies before the failing pick stay. Throws std::exception when
@@ -49,3 +51,5 @@ bool read_jaws_params(const adsk::core::Ptr<adsk::core::CommandInputs>& inputs, 
 // their new state.
 void set_inputs_enabled(const adsk::core::Ptr<adsk::core::CommandInputs>& inputs,
                         const std::vector<std::string>& ids, bool enabled);
+
+}  // namespace shell

@@ -11,6 +11,8 @@ using adsk::core::BoolValueCommandInput;
 using adsk::core::Ptr;
 using adsk::core::ValueCommandInput;
 
+namespace shell {
+
 bool write_cut_out_options(Ptr<adsk::core::CommandInputs> inputs, const util::GripnestsParams& params) {
   if (!inputs) return false;
   std::array<Ptr<BoolValueCommandInput>, dialog_ids::cut_out_check_boxes.size()> boxes;
@@ -35,3 +37,5 @@ bool write_jaws_params(Ptr<adsk::core::CommandInputs> inputs, const util::JawsPa
   for (size_t i = 0; i < values.size(); ++i) values[i]->value(fields[i]);
   return true;
 }
+
+}  // namespace shell

@@ -12,6 +12,8 @@
 #include "util/gripnests_params.h"
 #include "util/jaws_params.h"
 
+namespace shell {
+
 // multi_level, interlock_prevention, corner_relief_drill_size,
 // all_around_clearance and wall_fillet_radius; the Z-level picks are the
 // user's and are not written.
@@ -20,3 +22,5 @@ bool write_cut_out_options(adsk::core::Ptr<adsk::core::CommandInputs> inputs,
 
 // The seven jaw stock values, jg_length to jp_z.
 bool write_jaws_params(adsk::core::Ptr<adsk::core::CommandInputs> inputs, const util::JawsParams& params);
+
+}  // namespace shell

@@ -183,8 +183,8 @@ void cmd_created_event_handler::notify(const Ptr<CommandCreatedEventArgs>& event
 
   Ptr<CommandInputs> inputs = command->commandInputs();
   if (!inputs) return;
-  const std::string about = about_text(app);
-  build_dialog(command, inputs, about);
+  const std::string about = shell::about_text(app);
+  shell::build_dialog(command, inputs, about);
 }
 
 // For now only the line that names the changed input, in a dialog that has
@@ -196,7 +196,7 @@ void cmd_input_changed_event_handler::notify(const Ptr<InputChangedEventArgs>& e
   Ptr<Command> command = changed->parentCommand();
   Ptr<CommandInputs> inputs = command ? command->commandInputs() : nullptr;
   if (!inputs) return;
-  Ptr<TextBoxCommandInput> status = inputs->itemById(dialog_ids::status_bar);
+  Ptr<TextBoxCommandInput> status = inputs->itemById(shell::dialog_ids::status_bar);
   if (!status) return;
   log_info(cmd_name + " Input Changed Event fired for input " + changed->id());
 }

@@ -3,6 +3,8 @@
 
 #include <sstream>
 
+namespace shell {
+
 std::vector<std::string> split_lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream stream(text);
@@ -16,3 +18,5 @@ void set_status_text(adsk::core::Ptr<adsk::core::TextBoxCommandInput> box, std::
   formatted += "</b>";
   box->formattedText(formatted);
 }
+
+}  // namespace shell

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs (those that are missing),
-# then configures and builds the project into build/.
+# Installs the Debian packages that the build and its checks need (those
+# that are missing), then configures and builds the project into build/.
 #
 #   scripts/setup.sh [extra cmake arguments]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ libocct-modeling-algorithms-dev libocct-data-exchange-dev
-          libtbb-dev libspdlog-dev libgtest-dev)
+          libtbb-dev libspdlog-dev libgtest-dev clang-format)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -15,7 +15,6 @@
 #include "logging/logging.h"
 #include "util/design_helpers.h"
 #include "util/outline_queries.h"
-#include "util/silhouette_closures.h"
 #include "util/sketch_curves_utils/discretised_parametrised_closed_sketch_curve.h"
 #include "util/sketch_curves_utils/parametrised_closed_sketch_curve.h"
 #include "util/valley_closing.h"

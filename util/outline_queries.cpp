@@ -2,8 +2,9 @@
 #include "util/outline_queries.h"
 
 #include <cfloat>
-#include <cmath>
+#include <cstdint>
 
+#include "util/sketch_curves_utils/sample_count.h"
 #include "util/sketch_curves_utils/sketch_curve_points.h"
 
 namespace util {
@@ -43,11 +44,11 @@ std::optional<size_t> find_outer_loop(const std::vector<SketchCurveChain>& chain
   double farthest = -DBL_MAX;
   for (size_t c = 0; c < chains.size(); ++c) {
     for (const OrientedSketchCurve& oriented : chains[c]) {
-      const int n = static_cast<int>(std::ceil(oriented.curve->length() / kOuterLoopSampleStep));
-      if (n <= 0) continue;
+      const std::int32_t n = sampleCountFor(oriented.curve->length(), kOuterLoopSampleStep);
+      if (n == 0) continue;
       const double du = 1.0 / n;
       double u = 0.0;
-      for (int j = 0; j < n; ++j, u += du) {
+      for (std::int32_t j = 0; j < n; ++j, u += du) {
         const Ptr<Point3D> p = getPointAtParameter(oriented.curve, oriented.reversed ? 1.0 - u : u);
         const double y = to_jaw_frame(p, Minv)->y();
         if (y > farthest) farthest = y, outer = c;

@@ -26,7 +26,9 @@ std::vector<_sketch_curves_utils::SketchCurveChain> closed_chains_of(
 // The index of the chain that reaches farthest towards jaw-frame +y, each
 // curve sampled about every 0.01 cm of its length from its start in walking
 // direction; on a tie the earlier chain. None when no curve has a length to
-// sample. Throws std::exception when a curve gives no point.
+// sample. Throws std::length_error when a curve's length gives no sample
+// count (not a number, or too many samples), std::exception when a curve
+// gives no point.
 std::optional<size_t> find_outer_loop(const std::vector<_sketch_curves_utils::SketchCurveChain>& chains,
                                       const adsk::core::Ptr<adsk::core::Matrix3D>& Minv);
 

@@ -11,7 +11,6 @@
 #include "logging/logging.h"
 #include "util/design_helpers.h"
 #include "util/outline_queries.h"
-#include "util/silhouette_closures.h"
 #include "util/sketch_curves_utils/parametrised_closed_sketch_curve.h"
 
 namespace util {

@@ -220,7 +220,7 @@ TEST_F(DialogLayoutTest, TheAboutBoxShowsTheIconOnlyWhenItIsARegularFile) {
 TEST_F(DialogLayoutTest, AnIconSearchThatBreaksDownCostsTheIconAndLogsOneErrorLine) {
   {
     LogMark log;
-    EXPECT_EQ(about_text(nullptr), kAboutBeforeIcon + kAboutAfterIcon);
+    EXPECT_EQ(shell::about_text(nullptr), kAboutBeforeIcon + kAboutAfterIcon);
     EXPECT_TRUE(iconErrorLogged(log));
   }
   LogMark log;

@@ -19,7 +19,7 @@ TEST(StatusTextTest, SplitLinesTakesTheLinesAsGetlineDoes) {
       {"\n", {""}},
       {"a\r\nb", {"a\r", "b"}},
   };
-  for (const auto& [text, lines] : cases) EXPECT_EQ(split_lines(text), lines) << '"' << text << '"';
+  for (const auto& [text, lines] : cases) EXPECT_EQ(shell::split_lines(text), lines) << '"' << text << '"';
 }
 
 class StatusBoxTest : public BareDialogTest {};
@@ -34,10 +34,10 @@ TEST_F(StatusBoxTest, SetStatusTextWritesEachLineInBold) {
       {"a\n\nb", "<b>a<br><br>b<br></b>"},
   };
   for (const auto& [text, shown] : cases) {
-    set_status_text(box, text);
+    shell::set_status_text(box, text);
     EXPECT_EQ(box->formattedText(), shown) << '"' << text << '"';
   }
-  EXPECT_THROW(set_status_text(nullptr, "a"), std::exception);
+  EXPECT_THROW(shell::set_status_text(nullptr, "a"), std::exception);
 }
 
 class WritersTest : public BareDialogTest {};
@@ -47,7 +47,7 @@ TEST_F(WritersTest, WriteJawsParamsShowsTheCentimetresInMillimetres) {
     addValue(id);
   util::JawsParams params;
   params.x = -0.25;
-  ASSERT_TRUE(write_jaws_params(inputs_, params));
+  ASSERT_TRUE(shell::write_jaws_params(inputs_, params));
   const std::pair<const char*, const char*> shown[] = {
       {"jg_length", "10 mm"}, {"jg_gap", "1 mm"}, {"jp_x", "-2.5 mm"}, {"jp_z", "0 mm"}};
   for (const auto& [id, expression] : shown)
@@ -63,18 +63,18 @@ TEST_F(WritersTest, AWriterThatMissesAnInputChangesNothing) {
   // An input of another kind under the missing id counts as missing.
   inputs_->addTextBoxCommandInput("wall_fillet_radius", "", "", 1, true);
 
-  EXPECT_FALSE(write_cut_out_options(inputs_, util::GripnestsParams()));
+  EXPECT_FALSE(shell::write_cut_out_options(inputs_, util::GripnestsParams()));
   EXPECT_TRUE(multilevel->value());
   EXPECT_FALSE(interlock->value());
   EXPECT_DOUBLE_EQ(drill->value(), 0.7);
   EXPECT_DOUBLE_EQ(clearance->value(), 0.2);
 
   for (const char* id : {"jg_length", "jg_width", "jg_height", "jg_gap", "jp_x", "jp_y"}) addValue(id, 0.3);
-  EXPECT_FALSE(write_jaws_params(inputs_, util::JawsParams()));
+  EXPECT_FALSE(shell::write_jaws_params(inputs_, util::JawsParams()));
   EXPECT_DOUBLE_EQ(Ptr<core::ValueCommandInput>(inputs_->itemById("jg_length"))->value(), 0.3);
 
-  EXPECT_FALSE(write_cut_out_options(nullptr, util::GripnestsParams()));
-  EXPECT_FALSE(write_jaws_params(nullptr, util::JawsParams()));
+  EXPECT_FALSE(shell::write_cut_out_options(nullptr, util::GripnestsParams()));
+  EXPECT_FALSE(shell::write_jaws_params(nullptr, util::JawsParams()));
 }
 
 }  // namespace

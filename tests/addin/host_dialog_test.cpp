@@ -1,5 +1,6 @@
 // The host's side of a command dialog that the add-in relies on: events
 // raised once per change with the right arguments, picks the host refuses,
+// picks a script forces past the rules, faults that spare the user,
 // OK gated by validation, lookups through groups, value expressions.
 #include "addin_fixture.h"
 
@@ -7,6 +8,7 @@ namespace addin_test {
 namespace {
 
 using adsk::core::Ptr;
+using adsk::testing::FaultScope;
 namespace core = adsk::core;
 
 // Handlers that write down what the host raised, in order.
@@ -116,6 +118,42 @@ TEST_F(HostDialogTest, TheHostRefusesPicksOutsideTheFiltersAndLimitsAndChangesTh
   group_->isVisible(true);
   EXPECT_FALSE(session_->typeValue("length", "three"));
   EXPECT_EQ(log_.events, std::vector<std::string>{"changed bodies"});
+}
+
+// What a script on the host can do and the user cannot: the selector then
+// holds picks its filters and limits would refuse.
+TEST_F(HostDialogTest, AForcedPickGoesPastFiltersAndLimitsAndRaisesOneEvent) {
+  ASSERT_TRUE(session_->pick("bodies", body_));
+  Ptr<adsk::fusion::BRepBody> second = addBox(1, 1, 1);
+  Ptr<adsk::fusion::BRepFace> face = faceFacing(body_, 0, 0, 1);
+  EXPECT_TRUE(session_->forcePick("bodies", second));   // past the maximum of one
+  EXPECT_TRUE(session_->forcePick("bodies", face));     // past the filter
+  EXPECT_FALSE(session_->forcePick("bodies", second));  // picked already
+  EXPECT_FALSE(session_->forcePick("bodies", nullptr));
+  EXPECT_FALSE(session_->forcePick("length", body_));  // no selection input
+  ASSERT_EQ(bodies_->selectionCount(), 3u);
+  EXPECT_EQ(bodies_->selection(1)->entity(), second);
+  EXPECT_EQ(bodies_->selection(2)->entity(), face);
+
+  bodies_->isVisible(false);
+  EXPECT_FALSE(session_->forcePick("bodies", addBox(2, 2, 2)));
+  bodies_->isVisible(true);
+  session_->cancel();
+  EXPECT_FALSE(session_->forcePick("bodies", addBox(2, 2, 2)));
+  EXPECT_EQ(bodies_->selectionCount(), 3u);
+  EXPECT_EQ(log_.events,
+            (std::vector<std::string>{"changed bodies", "changed bodies", "changed bodies", "destroy"}));
+}
+
+TEST_F(HostDialogTest, AFaultInjectedForTheAddinsPickLeavesTheUsersPicks) {
+  const std::string operation = "SelectionCommandInput::addSelection";
+  FaultScope refused(operation);
+  ASSERT_TRUE(session_->pick("bodies", body_));
+  ASSERT_TRUE(session_->forcePick("bodies", addBox(1, 1, 1)));
+  EXPECT_EQ(adsk::testing::pendingFaults(operation), 1);
+  ASSERT_TRUE(session_->clearSelection("bodies"));
+  EXPECT_FALSE(bodies_->addSelection(body_));  // the add-in's call meets it
+  EXPECT_EQ(bodies_->selectionCount(), 0u);
 }
 
 TEST_F(HostDialogTest, OKIsRefusedWhileTheLastValidationSaidNo) {

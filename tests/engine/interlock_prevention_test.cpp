@@ -8,7 +8,6 @@
 #include <string>
 
 #include "jaw_frame_fixture.h"
-#include "util/silhouette_closures.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <spdlog/spdlog.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,11 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh working directory for one child process.
+// A fresh working directory for one child process, inside the process's
+// private working directory, so that it goes when that goes.
 fs::path enterFreshDirectory(const std::string& name) {
-  const fs::path directory =
-      fs::temp_directory_path() / ("gripnests_log_" + name + "_" + std::to_string(getpid()));
-  fs::remove_all(directory);
+  const fs::path directory = fs::current_path() / ("log_" + name);
   fs::create_directories(directory);
   fs::current_path(directory);
   return directory;

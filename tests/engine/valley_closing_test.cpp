@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "jaw_frame_fixture.h"
-#include "util/silhouette_closures.h"
+#include "util/interlock_prevention.h"
 #include "util/sketch_curves_utils/curve_chaining.h"
 #include "util/sketch_curves_utils/parametrised_closed_sketch_curve.h"
 

@@ -3,7 +3,8 @@
 // The diagnostic log is written to "gripnests.log" in the working directory
 // and truncated when a process sets it up, so test processes that ctest runs
 // side by side would overwrite each other's log. Each process therefore moves
-// into a fresh folder before any test runs, and removes it when it ends.
+// into a fresh folder before any test runs, and removes it when it ends;
+// folders a test makes inside it go with it.
 #include <unistd.h>
 
 #include <filesystem>

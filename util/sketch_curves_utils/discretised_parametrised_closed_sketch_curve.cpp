@@ -3,11 +3,11 @@
 #include "util/sketch_curves_utils/discretised_parametrised_closed_sketch_curve.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <stdexcept>
 
 #include "util/sketch_curves_utils/bisection.h"
+#include "util/sketch_curves_utils/sample_count.h"
 
 namespace util {
 namespace _sketch_curves_utils {
@@ -15,15 +15,6 @@ namespace {
 
 using adsk::core::Point3D;
 using adsk::core::Ptr;
-
-constexpr double kMaxSampleCount = std::numeric_limits<std::int32_t>::max();
-
-// ceil(length / step) in double precision, refused when it can't be a count.
-std::int32_t sampleCountFor(double length, double step) {
-  const double count = std::ceil(length / step);
-  if (!(count <= kMaxSampleCount)) throw std::length_error("too many samples for the discretisation step");
-  return count > 0 ? static_cast<std::int32_t>(count) : 0;
-}
 
 }  // namespace
 

@@ -28,6 +28,12 @@ bool reachable(core::Ptr<core::CommandInput> input) {
   return true;
 }
 
+// The selection behind an input, whose picks the session makes past the
+// faults injected for the add-in's calls; null for another kind of input.
+detail::SelectionCommandInputImpl* selectionOf(const core::Ptr<core::CommandInput>& input) {
+  return detail::implOf<detail::SelectionCommandInputImpl>(input);
+}
+
 }  // namespace
 
 DialogSession::DialogSession(const std::string& commandId) : DialogSession(runningDefinition(commandId)) {}
@@ -56,14 +62,21 @@ bool DialogSession::changed(const core::Ptr<core::CommandInput>& input) {
 }
 
 bool DialogSession::pick(const std::string& inputId, const core::Ptr<core::Base>& entity) {
-  core::Ptr<core::SelectionCommandInput> input = changeable(inputId);
-  return input && input->addSelection(entity) && changed(input);
+  core::Ptr<core::CommandInput> input = changeable(inputId);
+  detail::SelectionCommandInputImpl* selection = selectionOf(input);
+  return selection && selection->pick(entity) && changed(input);
+}
+
+bool DialogSession::forcePick(const std::string& inputId, const core::Ptr<core::Base>& entity) {
+  core::Ptr<core::CommandInput> input = changeable(inputId);
+  detail::SelectionCommandInputImpl* selection = selectionOf(input);
+  return selection && selection->forcePick(entity) && changed(input);
 }
 
 bool DialogSession::unpick(const std::string& inputId, const core::Ptr<core::Base>& entity) {
-  core::Ptr<core::SelectionCommandInput> input = changeable(inputId);
-  return input && detail::implOf<detail::SelectionCommandInputImpl>(input)->removeSelection(entity) &&
-         changed(input);
+  core::Ptr<core::CommandInput> input = changeable(inputId);
+  detail::SelectionCommandInputImpl* selection = selectionOf(input);
+  return selection && selection->removeSelection(entity) && changed(input);
 }
 
 bool DialogSession::clearSelection(const std::string& inputId) {

@@ -127,14 +127,25 @@ bool SelectionCommandInputImpl::isPicked(const core::Ptr<core::Base>& entity) co
                      [&entity](const core::Ptr<SelectionImpl>& held) { return held->picked() == entity; });
 }
 
+bool SelectionCommandInputImpl::canHold(const core::Ptr<core::Base>& entity) const {
+  return isValid() && entity && entity->isValid() && !isPicked(entity);
+}
+
 bool SelectionCommandInputImpl::addSelection(const core::Ptr<core::Base>& entity) {
-  if (faultInjected("SelectionCommandInput::addSelection") || !isValid() || !entity || !entity->isValid())
-    return false;
+  return !faultInjected("SelectionCommandInput::addSelection") && pick(entity);
+}
+
+bool SelectionCommandInputImpl::pick(const core::Ptr<core::Base>& entity) {
+  if (!canHold(entity)) return false;
   const bool passes = std::any_of(filters_.begin(), filters_.end(), [&entity](const std::string& filter) {
     return passesSelectionFilter(filter, entity);
   });
   const bool full = maximum_ != 0 && selections_.size() >= static_cast<size_t>(maximum_);
-  if (!passes || full || isPicked(entity)) return false;
+  return passes && !full && forcePick(entity);
+}
+
+bool SelectionCommandInputImpl::forcePick(const core::Ptr<core::Base>& entity) {
+  if (!canHold(entity)) return false;
   selections_.push_back(make<SelectionImpl>(entity));
   return true;
 }

@@ -168,7 +168,13 @@ class SelectionCommandInputImpl : public CommandInputImpl<core::SelectionCommand
   bool addSelection(const core::Ptr<core::Base>& entity) override;
   bool clearSelection() override;
 
-  // The stand-in's side.
+  // The stand-in's side, past injected faults.
+  // The user's pick: false when the entity passes no filter, the selection
+  // is full, or the entity is picked already.
+  bool pick(const core::Ptr<core::Base>& entity);
+  // A script's pick, which filters and limits do not bound; false only when
+  // the entity is picked already.
+  bool forcePick(const core::Ptr<core::Base>& entity);
   // Takes one pick back; false when the entity is not picked.
   bool removeSelection(const core::Ptr<core::Base>& entity);
   const std::vector<std::string>& filters() const { return filters_; }
@@ -176,6 +182,9 @@ class SelectionCommandInputImpl : public CommandInputImpl<core::SelectionCommand
 
  private:
   bool isPicked(const core::Ptr<core::Base>& entity) const;
+  // Whether the entity may be added at all: a live input and entity, not
+  // picked yet.
+  bool canHold(const core::Ptr<core::Base>& entity) const;
 
   std::string commandPrompt_;
   std::vector<std::string> filters_;

@@ -5,7 +5,8 @@
 // raising one inputChanged event with the changed input: a pick, a pick
 // taken back, a cleared selection, a typed value, a ticked or cleared box.
 // Hidden or disabled inputs (or inputs in a hidden or disabled group) cannot
-// be changed, just as in the host. OK asks the validateInputs event first
+// be changed, just as in the host; faults injected for the add-in's calls
+// do not touch the user's changes. OK asks the validateInputs event first
 // when the inputs changed since the last validation, and is refused while
 // the last validation said no; it raises execute, then destroy. Cancel
 // raises destroy. A selection's minimum count is not enforced by OK.
@@ -45,6 +46,12 @@ class DialogSession {
   // disabled, or the host refuses the change (a pick that passes no filter,
   // a full selection, an unparsable value, a box already in that state).
   bool pick(const std::string& inputId, const core::Ptr<core::Base>& entity);
+  // A pick as a script on the host makes it: past the selection's filters
+  // and limits, so a selector may end up holding more picks, or other kinds
+  // of entity, than the user could give it. Raises the one inputChanged
+  // event; false, raising nothing, when the dialog is closed, the input
+  // cannot be changed, or the entity is empty or picked already.
+  bool forcePick(const std::string& inputId, const core::Ptr<core::Base>& entity);
   bool unpick(const std::string& inputId, const core::Ptr<core::Base>& entity);
   bool clearSelection(const std::string& inputId);
   bool typeValue(const std::string& inputId, const std::string& expression);
