@@ -37,9 +37,20 @@ Installation installation() {
   return found;
 }
 
+// The options with the files they name made absolute, for a job that runs
+// in another folder.
+Options withAbsolutePaths(Options options) {
+  std::error_code error;
+  if (!options.part.empty()) options.part = fs::absolute(options.part, error).string();
+  for (Action& action : options.actions)
+    if (action.word == "jaws") action.value = fs::absolute(action.value, error).string();
+  return options;
+}
+
 // Runs the job in a child process in the staging folder; the child's exit
 // code.
-int runInChild(const Options& options, const Installation& installed, const fs::path& staging) {
+int runInChild(const Options& given, const Installation& installed, const fs::path& staging) {
+  const Options options = withAbsolutePaths(given);
   std::cout.flush();
   const pid_t child = fork();
   if (child < 0) throw RunError(kHostFailure, "cannot start the job");
