@@ -110,6 +110,7 @@ class CombineFeaturesImpl : public ListCollection<fusion::CombineFeatures, fusio
     if (!target->isValid() || target->component() != component_ || !tools) return nullptr;
     std::vector<TopoDS_Shape> toolShapes;
     for (const Ptr<BRepBodyImpl>& tool : *tools) toolShapes.push_back(tool->shape());
+    reportToTimeline("CombineFeature", target->name());
     std::optional<TopoDS_Shape> result = combined(combine->operation(), target->shape(), toolShapes);
     if (!result) return nullptr;
     target->replaceShape(*result);
@@ -120,7 +121,6 @@ class CombineFeaturesImpl : public ListCollection<fusion::CombineFeatures, fusio
       }
     Ptr<fusion::CombineFeature> feature = make<CombineFeatureImpl>(combine->operation(), target);
     component_->combineList()->push_back(feature);
-    reportToTimeline("CombineFeature", target->name());
     return feature;
   }
 

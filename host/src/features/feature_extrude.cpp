@@ -192,6 +192,7 @@ class ExtrudeFeaturesImpl : public ListCollection<fusion::ExtrudeFeatures, fusio
   Ptr<fusion::ExtrudeFeature> add(const Ptr<fusion::ExtrudeFeatureInput>& input) override {
     auto* extrusion = implOf<ExtrudeFeatureInputImpl>(input);
     if (!extrusion || !extrusion->sides() || faultInjected("ExtrudeFeatures::add")) return nullptr;
+    reportToTimeline("ExtrudeFeature", "");
     const std::vector<TopoDS_Solid> tool = sweep(*extrusion);
     if (tool.empty()) return nullptr;
     std::optional<std::vector<Ptr<fusion::BRepBody>>> bodies =
@@ -200,7 +201,6 @@ class ExtrudeFeaturesImpl : public ListCollection<fusion::ExtrudeFeatures, fusio
     if (!bodies) return nullptr;
     Ptr<fusion::ExtrudeFeature> feature = make<ExtrudeFeatureImpl>(extrusion->operation(), *bodies);
     component_->extrudeList()->push_back(feature);
-    reportToTimeline("ExtrudeFeature", "");
     return feature;
   }
 

@@ -1,9 +1,9 @@
 // The host's timeline as a user watches it grow.
 //
 // While a command works, the host shows each sketch as it gets its name and
-// each feature as it enters the design; a program that plays the host (the
-// headless host program) watches the same to report progress. The watcher is
-// called on the thread that changes the design, inside the change.
+// each feature as the host begins to build it; a program that plays the host
+// (the headless host program) watches the same to report progress. The
+// watcher is called on the thread that changes the design, inside the change.
 #pragma once
 
 #include <functional>
