@@ -84,6 +84,12 @@ bool extrude_new_body(Ptr<BRepBodies>& out, Ptr<adsk::core::Base> profiles, doub
   });
 }
 
+bool extrude_new_body_by_distance(Ptr<BRepBodies>& out, Ptr<adsk::core::Base> profiles, double distance) {
+  return extrude_new_body_with(out, profiles, [distance](const Ptr<ExtrudeFeatureInput>& input) {
+    return input->setDistanceExtent(false, adsk::core::ValueInput::createByReal(distance));
+  });
+}
+
 bool extrude_new_body_two_sides(Ptr<BRepBodies>& out, Ptr<adsk::core::Base> profiles, double sideOne,
                                 double sideTwo) {
   return extrude_new_body_with(out, profiles, [sideOne, sideTwo](const Ptr<ExtrudeFeatureInput>& input) {

@@ -50,6 +50,10 @@ bool combine_cut(adsk::core::Ptr<adsk::fusion::BRepBody> target,
 // bodies are refused.
 bool extrude_new_body(adsk::core::Ptr<adsk::fusion::BRepBodies>& out,
                       adsk::core::Ptr<adsk::core::Base> profiles, double distance);
+// The same with the input's distance extent (one side, not symmetric): a
+// negative distance sweeps against the sketch's normal.
+bool extrude_new_body_by_distance(adsk::core::Ptr<adsk::fusion::BRepBodies>& out,
+                                  adsk::core::Ptr<adsk::core::Base> profiles, double distance);
 // The same, swept `sideOne` along the normal and `sideTwo` against it.
 bool extrude_new_body_two_sides(adsk::core::Ptr<adsk::fusion::BRepBodies>& out,
                                 adsk::core::Ptr<adsk::core::Base> profiles, double sideOne, double sideTwo);

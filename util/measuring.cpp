@@ -18,12 +18,12 @@ Ptr<adsk::core::MeasureManager> measure_manager() {
   return application->measureManager();
 }
 
-}  // namespace
-
-// Only the start point's height enters the range: the two ends of a
+// The range of the heights that `height_of` gives the ends of horizontal
+// edges. Only the start point's height enters the range: the two ends of a
 // horizontal edge agree to within the tolerance anyway.
-bool get_z_range_of_horizontal_edges(const Ptr<adsk::fusion::Sketch>& sketch,
-                                     Ptr<adsk::fusion::BRepBody> body, double& zmin, double& zmax) {
+template <class HeightOf>
+bool z_range_of_horizontal_edges(const Ptr<adsk::fusion::BRepBody>& body, HeightOf height_of, double& zmin,
+                                 double& zmax) {
   Ptr<adsk::fusion::BRepEdges> edges = body->edges();
   if (!edges) return false;
   zmin = DBL_MAX;
@@ -31,15 +31,34 @@ bool get_z_range_of_horizontal_edges(const Ptr<adsk::fusion::Sketch>& sketch,
   for (size_t index = 0; index < edges->count(); ++index) {
     Ptr<adsk::fusion::BRepEdge> edge = edges->item(index);
     if (!edge) return false;
-    Ptr<adsk::core::Point3D> start = sketch->modelToSketchSpace(edge->startVertex()->geometry());
-    Ptr<adsk::core::Point3D> end = sketch->modelToSketchSpace(edge->endVertex()->geometry());
-    if (std::abs(start->z() - end->z()) < kHorizontalEdgeTolerance) {
-      const double z = start->z();
-      if (zmin > z) zmin = z;
-      if (z > zmax) zmax = z;
+    const double start = height_of(edge->startVertex()->geometry());
+    const double end = height_of(edge->endVertex()->geometry());
+    if (std::abs(start - end) < kHorizontalEdgeTolerance) {
+      if (zmin > start) zmin = start;
+      if (start > zmax) zmax = start;
     }
   }
   return true;
+}
+
+}  // namespace
+
+bool get_z_range_of_horizontal_edges(const Ptr<adsk::fusion::Sketch>& sketch,
+                                     Ptr<adsk::fusion::BRepBody> body, double& zmin, double& zmax) {
+  auto sketch_height = [&sketch](const Ptr<adsk::core::Point3D>& point) {
+    return sketch->modelToSketchSpace(point)->z();
+  };
+  return z_range_of_horizontal_edges(body, sketch_height, zmin, zmax);
+}
+
+bool get_z_range_along_direction(const Ptr<adsk::core::Vector3D>& direction, Ptr<adsk::fusion::BRepBody> body,
+                                 double& zmin, double& zmax) {
+  const adsk::core::Vector3D& d = *direction;
+  auto height_along = [&d](const Ptr<adsk::core::Point3D>& point) {
+    const adsk::core::Point3D& p = *point;
+    return d.x() * p.x() + d.y() * p.y() + d.z() * p.z();
+  };
+  return z_range_of_horizontal_edges(body, height_along, zmin, zmax);
 }
 
 Ptr<adsk::core::OrientedBoundingBox3D> get_oriented_bounding_box(const GripnestsOrientation& orientation,

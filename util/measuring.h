@@ -1,5 +1,5 @@
 // Measuring a body in the jaw frame: the height range of its flat edges seen
-// from a sketch, and its oriented boxes. Nothing is written into the design
+// from a sketch or along a direction, and its oriented boxes. Nothing is written into the design
 // and nothing is logged; callers log what they measured.
 #pragma once
 
@@ -18,6 +18,12 @@ namespace util {
 bool get_z_range_of_horizontal_edges(const adsk::core::Ptr<adsk::fusion::Sketch>& sketch,
                                      adsk::core::Ptr<adsk::fusion::BRepBody> body, double& zmin,
                                      double& zmax);
+
+// The same range with heights measured in model space along `direction`: a
+// point's height is the dot product of the direction with its coordinates.
+// Throws for an empty direction.
+bool get_z_range_along_direction(const adsk::core::Ptr<adsk::core::Vector3D>& direction,
+                                 adsk::core::Ptr<adsk::fusion::BRepBody> body, double& zmin, double& zmax);
 
 // The body's box along the opening direction (length) and the third axis
 // (width); empty when it can't be had.

@@ -120,6 +120,13 @@ TEST_F(DesignHelpers, ExtrudeNewBodyOneAndTwoSides) {
   EXPECT_NEAR(bottom, -0.5, 1e-12);
   EXPECT_NEAR(top, 1.0, 1e-12);
   EXPECT_NEAR(volumeOf(twoSides->item(0)), 3.0, 1e-9);
+  // The distance extent runs against the normal for a negative distance.
+  Ptr<BRepBodies> below;
+  ASSERT_TRUE(util::extrude_new_body_by_distance(below, profile, -1.5));
+  EXPECT_EQ(heightRange(below->item(0)), std::make_pair(-1.5, 0.0));
+  Ptr<BRepBodies> none;
+  EXPECT_FALSE(util::extrude_new_body_by_distance(none, profile, 0.0));
+  EXPECT_FALSE(none);
 }
 
 TEST_F(DesignHelpers, ExtrudeNewBodyFailures) {
@@ -137,6 +144,11 @@ TEST_F(DesignHelpers, ExtrudeNewBodyFailures) {
     FaultScope fault("ExtrudeFeatureInput::setTwoSidesExtent");
     Ptr<BRepBodies> out;
     EXPECT_FALSE(util::extrude_new_body_two_sides(out, profile, 1.0, 1.0));
+  }
+  {
+    FaultScope fault("ExtrudeFeatureInput::setDistanceExtent");
+    Ptr<BRepBodies> out;
+    EXPECT_FALSE(util::extrude_new_body_by_distance(out, profile, 1.0));
   }
   {
     // Once the feature exists, out receives its bodies, here none.

@@ -7,6 +7,7 @@
 #include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
 #include <functional>
+#include <limits>
 
 #include "sketch_fixture.h"
 
@@ -52,6 +53,8 @@ TEST_F(ExtrudeTest, EachExtentSweepsItsSpanAlongTheNormal) {
        [](auto in) { return in->setOneSideExtent(distance(1), SymmetricExtentDirection); }, 0, 2},
       {"two sides", [](auto in) { return in->setTwoSidesExtent(distance(2), distance(0.5)); }, 0.5, 3},
       {"distance", [](auto in) { return in->setDistanceExtent(false, ValueInput::createByReal(2)); }, 1, 3},
+      {"negative distance",
+       [](auto in) { return in->setDistanceExtent(false, ValueInput::createByReal(-2)); }, -1, 1},
       {"symmetric distance", [](auto in) { return in->setDistanceExtent(true, ValueInput::createByReal(2)); },
        -1, 3},
   };
@@ -151,6 +154,14 @@ TEST_F(ExtrudeTest, RefusedInputsAndAdds) {
   EXPECT_FALSE(input->setOneSideExtent(distance(0), PositiveExtentDirection));
   EXPECT_FALSE(input->setOneSideExtent(distance(1), PositiveExtentDirection, ValueInput::createByReal(0.1)));
   EXPECT_FALSE(input->setTwoSidesExtent(distance(0), distance(0)));
+  for (bool symmetric : {false, true}) {
+    for (double d : {0.0, 1e-12, -1e-12, std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+      EXPECT_FALSE(input->setDistanceExtent(symmetric, ValueInput::createByReal(d))) << d << " " << symmetric;
+  }
+  EXPECT_FALSE(
+      input->setOneSideExtent(distance(std::numeric_limits<double>::infinity()), PositiveExtentDirection));
+  EXPECT_FALSE(input->setTwoSidesExtent(distance(1), distance(std::numeric_limits<double>::quiet_NaN())));
   EXPECT_FALSE(input->setOneSideExtent(nullptr, PositiveExtentDirection));
   EXPECT_FALSE(DistanceExtentDefinition::create(nullptr));
   ASSERT_TRUE(input->setOneSideExtent(distance(1), PositiveExtentDirection, ValueInput::createByReal(0.0)));

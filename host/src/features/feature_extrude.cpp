@@ -126,8 +126,11 @@ class ExtrudeFeatureInputImpl : public Object<fusion::ExtrudeFeatureInput> {
   const std::optional<Sides>& sides() const { return sides_; }
 
  private:
+  // A sweep of no length, or of one without end, is refused as the host
+  // does: it would give no solid, or a bad one.
   bool setSides(const Sides& sides) {
-    if (!(sides.extent() > kShortestExtent)) return false;
+    if (!std::isfinite(sides.one) || !std::isfinite(sides.two) || !(sides.extent() > kShortestExtent))
+      return false;
     sides_ = sides;
     return true;
   }
