@@ -249,8 +249,7 @@ void runJob(const Options& options, const Installation& installation, std::ostre
   if (!faults.empty() || !session.handlerFailures().empty()) {
     std::string what;
     for (const std::string& fault : faults) what += (what.empty() ? "" : ", ") + fault;
-    throw RunError(kJobNotBuilt, "the job did not build: " + (what.empty() ? "a handler failed" : what) +
-                                     " (see the errors in gripnests.log)");
+    throw RunError(kJobNotBuilt, "the job did not build: " + (what.empty() ? "a handler failed" : what));
   }
 
   progress.start("export");

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "exit_codes.h"
@@ -78,6 +79,22 @@ int runInChild(const Options& given, const Installation& installed, const fs::pa
   return WEXITSTATUS(status);
 }
 
+// The add-in reports a failed build only in its log, which goes with the
+// staging folder: its error records are passed on.
+void passOnLogErrors(const fs::path& log) {
+  std::ifstream file(log);
+  bool first = true;
+  for (std::string line; std::getline(file, line);) {
+    if (line.find("[---E---]") == std::string::npos) continue;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const size_t thread = line.find("[thread ");
+    const size_t text = thread == std::string::npos ? 0 : line.find("] ", thread);
+    if (first) std::cerr << "clampwright: the add-in's log says:" << std::endl;
+    first = false;
+    std::cerr << "  " << (text == std::string::npos ? line : line.substr(text + 2)) << std::endl;
+  }
+}
+
 int run(const std::vector<std::string>& arguments) {
   const Options options = parseCommandLine(arguments);
   if (options.help) {
@@ -91,6 +108,7 @@ int run(const std::vector<std::string>& arguments) {
   }
   StagingFolder staging(options.out);
   const int code = runInChild(options, installed, staging.path());
+  if (code == kJobNotBuilt) passOnLogErrors(staging.path() / "gripnests.log");
   if (code != kSuccess) return code;
   std::cout << "  written:\n";
   for (const fs::path& file : staging.commit(kOutputFiles)) std::cout << "    " << file.string() << "\n";
