@@ -36,6 +36,9 @@ using adsk::fusion::BRepBody;
 using Bodies = std::vector<Ptr<BRepBody>>;
 
 const char kCommandId[] = "Brannik_Gripnests_Cmd";
+// The host refuses a file that reads but holds no solid with a message that
+// gives this reason.
+const char kNoSolidReason[] = "no solid";
 // A jaw whose volume shrank by less than this fraction was not cut.
 constexpr double kUncutVolumeFraction = 1e-9;
 
@@ -102,6 +105,8 @@ Bodies importStep(const std::string& path, std::ostream& out) {
   const std::vector<adsk::host::MessageBoxRecord> shown = adsk::host::shownMessageBoxes();
   for (size_t i = messagesBefore; i < shown.size(); ++i)
     messages += (messages.empty() ? "" : "; ") + shown[i].text;
+  if (!imported && messages.find(kNoSolidReason) != std::string::npos)
+    throw RunError(kNoSolid, "\"" + path + "\" holds no solid: " + messages);
   if (!imported)
     throw RunError(kUnreadableFile, "\"" + path + "\" is no STEP file the host can read" +
                                         (messages.empty() ? "" : ": " + messages));

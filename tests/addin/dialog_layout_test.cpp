@@ -261,6 +261,7 @@ struct Truncation {
   bool sized;
   const char* stockLength;  // jg_length's expression
   bool leftTheHandler;      // the handler let an exception out
+  int call = 1;             // which call of the operation is refused
 };
 
 class DialogTruncationTest : public AddinTest, public ::testing::WithParamInterface<Truncation> {};
@@ -268,7 +269,8 @@ class DialogTruncationTest : public AddinTest, public ::testing::WithParamInterf
 TEST_P(DialogTruncationTest, KeepsWhatWasMadeBeforeTheRefusal) {
   const Truncation& expected = GetParam();
   ASSERT_TRUE(addin().run());
-  FaultScope refused(expected.refusal);
+  FaultScope refused;
+  adsk::testing::failCall(expected.refusal, expected.call);
   adsk::host::DialogSession session(kCommandId);
 
   std::vector<std::string> wanted;
@@ -282,21 +284,34 @@ TEST_P(DialogTruncationTest, KeepsWhatWasMadeBeforeTheRefusal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, DialogTruncationTest,
-    ::testing::Values(Truncation{"CommandInputs::addTextBoxCommandInput:about", 23, "about", true, "10 mm",
-                                 false},
-                      Truncation{"CommandInputs::addTextBoxCommandInput:status_bar", 1, "", false,
-                                 "(no value input)", false},
-                      Truncation{"CommandInputs::addGroupCommandInput:group_geometry_jaw_position", 12, "",
-                                 false, "0.0 mm", false},
-                      Truncation{"ValueInput::createByString", 8, "", false, "(no value input)", false},
-                      Truncation{"CommandInputs::addValueInput:jg_width", 9, "", false, "0.0 mm", true},
-                      // The cut-out options can't all be written, so the stock keeps its
-                      // initial values too.
-                      Truncation{"CommandInputs::addValueInput:corner_relief_drill_size", 23,
-                                 "corner_relief_drill_size", true, "0.0 mm", false},
-                      Truncation{"CommandInputs::addSelectionInput:multilevel_enabled_z_levels", 22, "",
-                                 false, "0.0 mm", false}),
-    [](const auto& instance) { return parameterName(instance.param.refusal); });
+    ::testing::Values(
+        Truncation{"CommandInputs::addTextBoxCommandInput:about", 23, "about", true, "10 mm", false},
+        Truncation{"CommandInputs::addTextBoxCommandInput:status_bar", 1, "", false, "(no value input)",
+                   false},
+        Truncation{"CommandInputs::addGroupCommandInput:group_geometry_jaw_position", 12, "", false, "0.0 mm",
+                   false},
+        Truncation{"ValueInput::createByString", 8, "", false, "(no value input)", false},
+        Truncation{"CommandInputs::addValueInput:jg_width", 9, "", false, "0.0 mm", true},
+        // The cut-out options can't all be written, so the stock keeps its
+        // initial values too.
+        Truncation{"CommandInputs::addValueInput:corner_relief_drill_size", 23, "corner_relief_drill_size",
+                   true, "0.0 mm", false},
+        Truncation{"CommandInputs::addSelectionInput:multilevel_enabled_z_levels", 22, "", false, "0.0 mm",
+                   false},
+        Truncation{"Command::execute", 0, "", false, "(no value input)", false},
+        Truncation{"CommandInputs::addSelectionInput:selected_body", 2, "", false, "(no value input)", false},
+        Truncation{"CommandInputs::addValueInput:all_around_clearance", 23, "all_around_clearance", true,
+                   "0.0 mm", false},
+        Truncation{"CommandInputs::addBoolValueInput:interlock_prevention_enabled", 20, "", false, "0.0 mm",
+                   true},
+        // Each group's children, in dialog order.
+        Truncation{"GroupCommandInput::children", 5, "", false, "(no value input)", false, 1},
+        Truncation{"GroupCommandInput::children", 8, "", false, "(no value input)", false, 2},
+        Truncation{"GroupCommandInput::children", 13, "", false, "0.0 mm", false, 3},
+        Truncation{"GroupCommandInput::children", 17, "", false, "0.0 mm", false, 4}),
+    [](const auto& instance) {
+      return parameterName(instance.param.refusal) + "_" + std::to_string(instance.param.call);
+    });
 
 }  // namespace
 }  // namespace addin_test

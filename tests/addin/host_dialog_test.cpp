@@ -117,6 +117,7 @@ TEST_F(HostDialogTest, TheHostRefusesPicksOutsideTheFiltersAndLimitsAndChangesTh
   EXPECT_FALSE(session_->typeValue("length", "3 mm"));
   group_->isVisible(true);
   EXPECT_FALSE(session_->typeValue("length", "three"));
+  EXPECT_FALSE(session_->typeValue("length", "1e308 in"));  // infinite in centimetres
   EXPECT_EQ(log_.events, std::vector<std::string>{"changed bodies"});
 }
 

@@ -166,6 +166,56 @@ TEST_F(InterlockPrevention, FailuresBeforeAndAfterTheCopy) {
   EXPECT_FALSE(out);
 }
 
+// Every refusal of the host that the step meets, on the I that reaches into
+// both jaws: what it answers, how many lines it logged, and the curves that
+// stay in the target sketch (the copy of 12 lines and 2 * 5 closing lines
+// once the sides were walked). The refusals that need no fault (no curves,
+// an open outline) are tested above.
+TEST_F(InterlockPrevention, FailureTable) {
+  enum Answer { kTrue, kFalse, kThrows };
+  struct Row {
+    const char* operation;
+    int call;
+    Answer answer;
+    size_t loggedLines;
+    size_t targetCurves;
+  } rows[] = {
+      {"none", 0, kTrue, 0, 22},
+      {"Sketch::sketchCurves", 1, kFalse, 1, 0},
+      {"Sketch::sketchCurves", 2, kFalse, 8, 0},
+      {"SketchCurves::sketchLines", 1, kThrows, 1, 0},
+      {"SketchCurves::sketchLines", 2, kFalse, 8, 0},
+      {"Point3D::copy", 1, kThrows, 8, 0},
+      {"ObjectCollection::create", 1, kThrows, 8, 0},
+      {"ObjectCollection::create", 2, kFalse, 0, 22},
+      {"Sketch::profiles", 1, kThrows, 0, 22},
+      {"ExtrudeFeatures::add", 1, kFalse, 0, 22},
+  };
+  for (const Row& row : rows) {
+    const std::string what = std::string(row.operation) + " #" + std::to_string(row.call);
+    restart();
+    polygon(outline, kIShape);
+    LogMark mark;
+    Ptr<BRepBodies> out;
+    Answer answer;
+    {
+      adsk::testing::FaultScope fault;
+      if (row.call > 0) adsk::testing::failCall(row.operation, row.call);
+      try {
+        answer = run(out) ? kTrue : kFalse;
+      } catch (const std::exception&) {
+        answer = kThrows;
+      }
+    }
+    EXPECT_EQ(answer, row.answer) << what;
+    // Lines logged before an early refusal; a late one logs the walks too.
+    if (row.loggedLines > 0) EXPECT_EQ(mark.linesSince().size(), row.loggedLines) << what;
+    if (row.loggedLines == 0) EXPECT_EQ(walks(mark), 2u) << what;
+    EXPECT_EQ(target->sketchCurves()->count(), row.targetCurves) << what;
+    EXPECT_EQ(out ? out->count() : 0u, row.answer == kTrue ? 1u : 0u) << what;
+  }
+}
+
 TEST(JawSides, BoundaryLinesStandOffTheInnerFacesIntoTheGap) {
   struct Case {
     const char* what;

@@ -141,9 +141,13 @@ TEST_F(Orientation, JawFrameThrowsOnEmptyHostResults) {
   EXPECT_THROW(orientation.getJawFrameTransform(nullptr), std::exception);
   GripnestsOrientation invalid(nullptr, nullptr);
   EXPECT_THROW(invalid.getJawFrameTransform(sketch), std::exception);
-  for (const char* operation : {"Sketch::transform", "Vector3D::copy", "Matrix3D::create"}) {
-    adsk::testing::FaultScope fault(operation, 1);
-    EXPECT_THROW(orientation.getJawFrameTransform(sketch), std::exception) << operation;
+  // Each refusal alone, the second vector copy (the sketch's y axis) too.
+  const std::pair<const char*, int> refusals[] = {
+      {"Sketch::transform", 1}, {"Vector3D::copy", 1}, {"Vector3D::copy", 2}, {"Matrix3D::create", 1}};
+  for (const auto& [operation, call] : refusals) {
+    adsk::testing::FaultScope fault;
+    adsk::testing::failCall(operation, call);
+    EXPECT_THROW(orientation.getJawFrameTransform(sketch), std::exception) << operation << " #" << call;
   }
 }
 

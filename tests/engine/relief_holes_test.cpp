@@ -221,4 +221,57 @@ TEST_F(ReliefHoles, SilhouetteWithoutCurvesFailsAfterTheFirstLine) {
             std::vector<test_support::LogLine>{test_support::info("In process_relief_holes:")});
 }
 
+// Every refusal of the host that the step meets, on a rectangle whose four
+// corners get holes: what it answers, the last line it logs, and what stays.
+// Circles drawn before a refusal stay in the holes sketch. The refusals
+// that need no fault (no curves, an open outline) have tests of their own.
+TEST_F(ReliefHoles, FailureTable) {
+  enum Answer { kTrue, kFalse, kThrows };
+  const test_support::LogLine lastHole = test_support::info("Relief hole (2.000000,1.000000)");
+  const test_support::LogLine opening = test_support::info("In process_relief_holes:");
+  struct Row {
+    const char* operation;
+    int call;
+    Answer answer;
+    test_support::LogLine lastLine;
+    size_t circles;
+    size_t bodies;
+  } rows[] = {
+      {"none", 0, kTrue, lastHole, 4, 4},
+      {"Sketch::sketchCurves", 1, kFalse, opening, 0, 0},
+      {"Sketch::sketchCurves", 2, kFalse, opening, 0, 0},
+      {"Point3D::copy", 1, kThrows, opening, 0, 0},
+      {"ObjectCollection::create", 1, kFalse, lastHole, 4, 0},
+      {"Sketch::profiles", 1, kThrows, lastHole, 4, 0},
+      {"ExtrudeFeatures::createInput", 1, kFalse, lastHole, 4, 0},
+      {"ExtrudeFeatures::add", 1, kFalse, lastHole, 4, 0},
+      {"SketchCurves::sketchCircles", 1, kFalse, opening, 0, 0},
+      // A circle the host does not add is not noticed.
+      {"SketchCircles::addByCenterRadius", 2, kTrue, lastHole, 3, 3},
+  };
+  for (const Row& row : rows) {
+    const std::string what = std::string(row.operation) + " #" + std::to_string(row.call);
+    restart();
+    rectangle(outline, -1, 1, 1, 2);
+    LogMark mark;
+    Ptr<BRepBodies> out;
+    Answer answer;
+    {
+      adsk::testing::FaultScope fault;
+      if (row.call > 0) adsk::testing::failCall(row.operation, row.call);
+      try {
+        answer = run(out) ? kTrue : kFalse;
+      } catch (const std::exception&) {
+        answer = kThrows;
+      }
+    }
+    EXPECT_EQ(answer, row.answer) << what;
+    const std::vector<test_support::LogLine> lines = mark.linesSince();
+    ASSERT_FALSE(lines.empty()) << what;
+    EXPECT_EQ(lines.back(), row.lastLine) << what;
+    EXPECT_EQ(holeCentres().size(), row.circles) << what;
+    EXPECT_EQ(out ? out->count() : 0u, row.bodies) << what;
+  }
+}
+
 }  // namespace

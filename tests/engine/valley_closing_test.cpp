@@ -136,4 +136,51 @@ TEST_F(ValleyClosing, WalkWithoutValleyLogsOnlyItsHeaderAndAddsNoLine) {
   EXPECT_EQ(lines->count(), 0u);
 }
 
+// Every refusal of the host that the walk meets, on the T whose bar closes
+// one valley at the boundary on the low side and one on the high side: an
+// empty handle leaves the walk with std::exception, and the closing lines
+// added before stay. The interlock step runs the walk; its own refusals are
+// its table's.
+TEST_F(ValleyClosing, FailureTable) {
+  struct Row {
+    const char* operation;
+    int call;
+    bool throws;
+    size_t valleyLogLines;  // "Valley ..." lines logged
+    size_t closingLines;    // lines in the target beyond the copy of the T
+  } rows[] = {
+      {"none", 0, false, 4, 4 + 1},
+      {"Point3D::create", 1, true, 1, 0},
+      {"Point3D::create", 2, true, 3, 2},
+      // A closing line the host does not add is not noticed.
+      {"SketchLines::addByTwoPoints", 1, false, 4, 4},
+  };
+  const std::vector<Point> tShape = {{-0.2, -0.3}, {0.2, -0.3}, {0.2, 1.5}, {1, 1.5},
+                                     {1, 2},       {-1, 2},     {-1, 1.5},  {-0.2, 1.5}};
+  for (const Row& row : rows) {
+    const std::string what = std::string(row.operation) + " #" + std::to_string(row.call);
+    restart();
+    polygon(outline, tShape);
+    const util::InterlockClosure closure{*orientation, Minv, M, -3, 0.5, -0.5, 3};
+    LogMark mark;
+    Ptr<BRepBodies> out;
+    bool threw = false;
+    {
+      adsk::testing::FaultScope fault;
+      if (row.call > 0) adsk::testing::failCall(row.operation, row.call);
+      try {
+        closure.create_interlock_prevention_bodies(outline, target, 1.0, out);
+      } catch (const std::exception&) {
+        threw = true;
+      }
+    }
+    EXPECT_EQ(threw, row.throws) << what;
+    size_t valleyLogLines = 0;
+    for (const test_support::LogLine& l : mark.linesSince())
+      valleyLogLines += l.text.rfind("Valley ", 0) == 0;
+    EXPECT_EQ(valleyLogLines, row.valleyLogLines) << what;
+    EXPECT_EQ(target->sketchCurves()->count(), tShape.size() + row.closingLines) << what;
+  }
+}
+
 }  // namespace

@@ -266,6 +266,11 @@ TEST_F(Design_, InjectedFaultsFailTheNamedOperationForTheGivenCalls) {
   adsk::testing::failNext("Point3D::create");
   EXPECT_FALSE(adsk::core::Point3D::create());
   EXPECT_TRUE(adsk::core::Point3D::create());
+  adsk::testing::failCall("Point3D::create", 3);
+  EXPECT_TRUE(adsk::core::Point3D::create());
+  EXPECT_TRUE(adsk::core::Point3D::create());
+  EXPECT_FALSE(adsk::core::Point3D::create());
+  EXPECT_TRUE(adsk::core::Point3D::create());
   adsk::testing::failNext("Application::get");
   EXPECT_FALSE(adsk::core::Application::get());
 }

@@ -161,7 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpressionCase{"4 mm", true, 0.4}, ExpressionCase{"-1.5mm", true, -0.15},
                       ExpressionCase{"1 in", true, 2.54}, ExpressionCase{"3", true, 3.0},
                       ExpressionCase{"", false, 0}, ExpressionCase{"mm", false, 0},
-                      ExpressionCase{"4 furlongs", false, 0}, ExpressionCase{"1; rm -rf", false, 0}));
+                      ExpressionCase{"4 furlongs", false, 0}, ExpressionCase{"1; rm -rf", false, 0},
+                      // Beyond a double, or infinite once in centimetres.
+                      ExpressionCase{"1e400 mm", false, 0}, ExpressionCase{"1e-400", false, 0},
+                      ExpressionCase{"1e308 m", false, 0}, ExpressionCase{"+2 mm", true, 0.2}));
 
 TEST(ValueInputs, ByRealKeepsTheNumber) {
   EXPECT_DOUBLE_EQ(ValueInput::createByReal(-0.25)->realValue(), -0.25);

@@ -1,13 +1,8 @@
 // What the headless host program asks of the host beyond the add-in's
-// needs: a body's volume and a face's centre for its summary and picks, the
-// timeline watch for progress, and an import that brings no solid.
+// needs: a body's volume and a face's centre for its summary and picks, and
+// the timeline watch for progress.
 #include <adsk/host/TimelineWatch.h>
-#include <unistd.h>
 
-#include <BRepBuilderAPI_MakeFace.hxx>
-#include <STEPControl_Writer.hxx>
-#include <filesystem>
-#include <gp_Pln.hxx>
 #include <string>
 #include <vector>
 
@@ -56,18 +51,6 @@ TEST_F(HostProgramSupport, TheTimelineWatcherSeesNamedSketchesAndCuts) {
   sketch->name("after the watch");
 
   EXPECT_EQ(seen, (std::vector<std::string>{"Sketch silhouette", "CombineFeature jaw"}));
-}
-
-TEST_F(HostProgramSupport, AFileWithoutASolidImportsNothing) {
-  const std::string file =
-      (std::filesystem::temp_directory_path() / ("face_only_" + std::to_string(getpid()) + ".step")).string();
-  STEPControl_Writer writer;
-  writer.Transfer(BRepBuilderAPI_MakeFace(gp_Pln(), 0, 10, 0, 10).Face(), STEPControl_AsIs);
-  ASSERT_EQ(writer.Write(file.c_str()), IFSelect_RetDone);
-  Ptr<adsk::core::ImportManager> importer = adsk::core::Application::get()->importManager();
-  EXPECT_TRUE(importer->importToTarget(importer->createSTEPImportOptions(file), root()));
-  EXPECT_EQ(root()->bRepBodies()->count(), 0u);
-  std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <adsk/core/ValueInput.h>
 #include <adsk/core/Vector3D.h>
 
+#include <charconv>
 #include <cmath>
 #include <gp_Ax1.hxx>
 #include <gp_Dir.hxx>
@@ -311,19 +312,26 @@ Ptr<ValueInput> ValueInput::createByReal(double value) {
 }
 
 // A number and an optional length unit; the host's expressions can do far
-// more, but the add-in only ever passes plain lengths.
+// more, but the add-in only ever passes plain lengths. A number beyond the
+// range of a double, or a length that becomes infinite in centimetres, is
+// refused like any unreadable expression.
 Ptr<ValueInput> ValueInput::createByString(const std::string& expression) {
   static const std::regex lengthExpression(
       R"(\s*([-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?)\s*(mm|cm|m|in)?\s*)");
   std::smatch match;
   if (faultInjected("ValueInput::createByString") || !std::regex_match(expression, match, lengthExpression))
     return nullptr;
-  const double number = std::stod(match[1].str());
+  const std::string digits = match[1].str();
+  const size_t start = digits[0] == '+' ? 1 : 0;
+  double number = 0.0;
+  if (std::from_chars(digits.data() + start, digits.data() + digits.size(), number).ec != std::errc())
+    return nullptr;
   const std::string unit = match[2].str();
   double centimetresPerUnit = 1.0;
   if (unit == "mm") centimetresPerUnit = 0.1;
   if (unit == "m") centimetresPerUnit = 100.0;
   if (unit == "in") centimetresPerUnit = 2.54;
+  if (!std::isfinite(number * centimetresPerUnit)) return nullptr;
   return ValueFactory::valueInput(number * centimetresPerUnit, expression);
 }
 

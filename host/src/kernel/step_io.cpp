@@ -25,6 +25,9 @@
 #include <gp_Trsf.hxx>
 #include <mutex>
 
+#include "kernel/solid_soundness.h"
+#include "kernel/step_model_checks.h"
+
 namespace kernel {
 namespace {
 
@@ -72,18 +75,46 @@ bool writeAtomically(const std::string& path, Write write) {
 
 }  // namespace
 
-std::optional<std::vector<TopoDS_Shape>> readStep(const std::string& path) {
+StepReading readStepChecked(const std::string& path) {
   prepareTranslator();
-  if (!std::filesystem::is_regular_file(path)) return std::nullopt;
-  STEPControl_Reader reader;
-  if (reader.ReadFile(path.c_str()) != IFSelect_RetDone) return std::nullopt;
-  reader.TransferRoots();
-  std::vector<TopoDS_Shape> solids;
-  for (int i = 1; i <= reader.NbShapes(); ++i) {
-    for (TopExp_Explorer it(reader.Shape(i), TopAbs_SOLID); it.More(); it.Next())
-      solids.push_back(scaled(it.Current(), kCentimetresPerMillimetre));
+  StepReading reading;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    reading.refusal = "it is not a file that can be read";
+    return reading;
   }
-  return solids;
+  STEPControl_Reader reader;
+  if (reader.ReadFile(path.c_str()) != IFSelect_RetDone) {
+    reading.refusal = "it is not a readable STEP file";
+    return reading;
+  }
+  const StepModelVerdict verdict = checkStepModel(reader.StepModel());
+  if (!verdict.refusal.empty()) {
+    reading.refusal = verdict.refusal;
+    return reading;
+  }
+  if (!verdict.declaresLengthUnit)
+    reading.notes.push_back("The file declares no length unit; it was read in millimetres.");
+  reader.TransferRoots();
+  for (int i = 1; i <= reader.NbShapes(); ++i) {
+    for (TopExp_Explorer it(reader.Shape(i), TopAbs_SOLID); it.More(); it.Next()) {
+      const SolidVerdict solid = checkSolid(it.Current());
+      if (!solid.refusal.empty()) {
+        reading.refusal = solid.refusal;
+        reading.solids.clear();
+        return reading;
+      }
+      reading.solids.push_back(scaled(solid.solid, kCentimetresPerMillimetre));
+    }
+  }
+  if (reading.solids.empty()) reading.refusal = "the file holds no solid";
+  return reading;
+}
+
+std::optional<std::vector<TopoDS_Shape>> readStep(const std::string& path) {
+  StepReading reading = readStepChecked(path);
+  if (!reading.refusal.empty()) return std::nullopt;
+  return std::move(reading.solids);
 }
 
 bool writeStep(const std::vector<TopoDS_Shape>& shapes, const std::string& path) {

@@ -46,7 +46,7 @@ std::optional<double> parseLengthExpression(const std::string& text, const std::
   if (skipSpaces(text, unitEnd) != text.size()) return std::nullopt;
   if (inputUnit.empty() && !typedUnit.empty()) return std::nullopt;
   const std::optional<double> perCentimetre = unitsPerCentimetre(typedUnit.empty() ? inputUnit : typedUnit);
-  if (!perCentimetre) return std::nullopt;
+  if (!perCentimetre || !std::isfinite(number / *perCentimetre)) return std::nullopt;
   return number / *perCentimetre;
 }
 

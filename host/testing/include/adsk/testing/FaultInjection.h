@@ -2,8 +2,10 @@
 //
 // An operation is named "Interface::method" (for example
 // "ConstructionPlanes::add"); its next `calls` calls answer as the host does
-// when it refuses: an empty handle or false. Each test should clear the
-// faults it set (FaultScope does it on scope exit).
+// when it refuses: an empty handle or false. failCall fails one call alone:
+// the call-th from now (1 is the next), after the earlier ones passed. A new
+// fault for an operation replaces the one pending for it. Each test should
+// clear the faults it set (FaultScope does it on scope exit).
 #pragma once
 
 #include <string>
@@ -12,6 +14,7 @@ namespace adsk {
 namespace testing {
 
 void failNext(const std::string& operation, int calls = 1);
+void failCall(const std::string& operation, int call);
 void clearFaults();
 // Failures still pending for the operation.
 int pendingFaults(const std::string& operation);
