@@ -6,16 +6,27 @@
 // the panel and hooks the command-created handler to it; stop takes button
 // and definition away again. Each start of the command raises the created
 // handler, which hooks the dialog's other four handlers to that command and
-// builds the dialog. The handler objects are static: the host holds plain
-// pointers to them.
+// builds the dialog. While the dialog is open the input-changed handler
+// keeps it coherent and refits the jaw stock, the validate handler allows OK
+// for a valid orientation, and OK runs the job. The handler objects are
+// static: the host holds plain pointers to them. The handlers catch
+// nothing: what they let out is the host's to report.
 #include <adsk/core/CoreAll.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "addin/about_text.h"
 #include "addin/dialog_ids.h"
 #include "addin/dialog_layout.h"
+#include "addin/dialog_readers.h"
+#include "addin/dialog_writers.h"
+#include "addin/status_text.h"
 #include "logging/logging.h"
+#include "util/gripnest.h"
+#include "util/jaw_stock_creation.h"
+#include "util/jaw_stock_fitting.h"
 
 #if defined(_WIN32)
 #define GRIPNESTS_EXPORT __declspec(dllexport)
@@ -187,25 +198,216 @@ void cmd_created_event_handler::notify(const Ptr<CommandCreatedEventArgs>& event
   shell::build_dialog(command, inputs, about);
 }
 
-// For now only the line that names the changed input, in a dialog that has
-// its status box.
+// --- Input-changed reactions ----------------------------------------------
+
+// The stock inputs, in the order they are switched on and off.
+const std::vector<std::string> stock_input_ids(shell::dialog_ids::jaw_stock.begin(),
+                                               shell::dialog_ids::jaw_stock.end());
+
+const std::string part_selected_text =
+    "Part body selected. Select existing jaws stock or\nleave jaws selector empty to auto generate stock";
+const std::string no_jaws_selected_text =
+    "No jaws stocks selected. Select existing jaws stocks,\nor leave jaws selector empty to auto generate "
+    "stock";
+const std::string no_body_selected_error = "Error: No BRepBody selected";
+const std::string multiple_bodies_error = "Error: multiple bodies selected";
+
+std::string coordinates(const Ptr<Vector3D>& v) {
+  return std::to_string(v->x()) + ", " + std::to_string(v->y()) + ", " + std::to_string(v->z());
+}
+
+// The status after a refit on a change of direction: both directions.
+std::string directions_text(const util::GripnestsOrientation& orientation) {
+  return "Spindle direction: (" + coordinates(orientation.spindle_direction) + ")\n" +
+         "Jaws opening direction : (" + coordinates(orientation.opening_direction) + ")";
+}
+
+// The stock fitted to the part in the picked orientation with the dialog's
+// cut-out options, written into the dialog; on success the directions text
+// of that orientation. Each step that fails ends the refit with nothing.
+std::optional<std::string> refit_stock(const Ptr<CommandInputs>& inputs,
+                                       const Ptr<adsk::fusion::BRepBody>& part) {
+  Ptr<adsk::fusion::BRepFace> spindle_face, opening_face;
+  if (!shell::get_spindle_face(inputs, spindle_face) || !shell::get_opening_face(inputs, opening_face))
+    return std::nullopt;
+  util::GripnestsOrientation orientation(spindle_face, opening_face);
+  if (!orientation.valid) return std::nullopt;
+  util::GripnestsParams params;
+  if (!shell::read_cut_out_options(inputs, params)) return std::nullopt;
+  util::JawsParams jaws;
+  if (!util::compute_jaws_params(part, orientation, params, jaws)) return std::nullopt;
+  if (!shell::write_jaws_params(inputs, jaws)) return std::nullopt;
+  return directions_text(orientation);
+}
+
+// The same for the part picked in the dialog, when there is one.
+std::optional<std::string> refit_stock(const Ptr<CommandInputs>& inputs) {
+  Ptr<ObjectCollection> bodies = ObjectCollection::create();
+  if (!bodies || !shell::collect_selected_bodies(inputs, shell::dialog_ids::selected_body, bodies) ||
+      bodies->count() == 0)
+    return std::nullopt;
+  Ptr<adsk::fusion::BRepBody> part = bodies->item(0);
+  if (!part) return std::nullopt;
+  return refit_stock(inputs, part);
+}
+
+// The part selector: one body is the part, and the stock is refitted to it.
+void part_selection_changed(const Ptr<CommandInputs>& inputs, const Ptr<TextBoxCommandInput>& status,
+                            size_t picks) {
+  if (picks == 0) {
+    shell::set_status_text(status, "Select part body");
+    return;
+  }
+  if (picks > 1) {
+    log_error(multiple_bodies_error);
+    shell::set_status_text(status, multiple_bodies_error);
+    return;
+  }
+  Ptr<ObjectCollection> bodies = ObjectCollection::create();
+  if (!bodies || !shell::collect_selected_bodies(inputs, shell::dialog_ids::selected_body, bodies)) return;
+  if (bodies->count() == 0) {
+    log_error(no_body_selected_error);
+    shell::set_status_text(status, no_body_selected_error);
+    return;
+  }
+  Ptr<adsk::fusion::BRepBody> part = bodies->item(0);
+  if (!part) return;
+  log_info("Selected body: " + std::to_string(bodies->count()));
+  shell::set_status_text(status, part_selected_text);
+  refit_stock(inputs, part);
+}
+
+// The jaw selector: picked jaws switch the stock inputs off; with none the
+// stock is generated again, so it is refitted.
+void jaw_selection_changed(const Ptr<CommandInputs>& inputs, const Ptr<TextBoxCommandInput>& status,
+                           size_t picks) {
+  if (picks == 2) {
+    Ptr<ObjectCollection> jaws = ObjectCollection::create();
+    if (!jaws || !shell::collect_selected_bodies(inputs, shell::dialog_ids::selected_jaws, jaws) ||
+        jaws->count() != 2)
+      return;
+    Ptr<ObjectCollection> bodies = ObjectCollection::create();
+    if (!bodies || !shell::collect_selected_bodies(inputs, shell::dialog_ids::selected_body, bodies)) return;
+    shell::set_inputs_enabled(inputs, stock_input_ids, false);
+    shell::set_status_text(status, "Jaws stocks selected");
+  } else if (picks == 1) {
+    shell::set_status_text(status, "Select one additional jaw stock");
+    shell::set_inputs_enabled(inputs, stock_input_ids, false);
+  } else if (picks == 0) {
+    shell::set_status_text(status, no_jaws_selected_text);
+    shell::set_inputs_enabled(inputs, stock_input_ids, true);
+    refit_stock(inputs);
+  }
+}
+
+// Keeps the dialog coherent with the change: status, enabled stock inputs,
+// the Z-level selector's visibility, and the stock fitted to the part. A
+// dialog without its status box or selectors is left alone.
 void cmd_input_changed_event_handler::notify(const Ptr<InputChangedEventArgs>& eventArgs) {
+  namespace ids = shell::dialog_ids;
   if (!eventArgs) return;
   Ptr<CommandInput> changed = eventArgs->input();
   if (!changed) return;
   Ptr<Command> command = changed->parentCommand();
-  Ptr<CommandInputs> inputs = command ? command->commandInputs() : nullptr;
+  if (!command) return;
+  Ptr<CommandInputs> inputs = command->commandInputs();
   if (!inputs) return;
-  Ptr<TextBoxCommandInput> status = inputs->itemById(shell::dialog_ids::status_bar);
+  Ptr<TextBoxCommandInput> status = inputs->itemById(ids::status_bar);
   if (!status) return;
-  log_info(cmd_name + " Input Changed Event fired for input " + changed->id());
+  const std::string id = changed->id();
+  log_info(cmd_name + " Input Changed Event fired for input " + id);
+
+  Ptr<SelectionCommandInput> part_selector = inputs->itemById(ids::selected_body);
+  if (!part_selector) return;
+  Ptr<SelectionCommandInput> jaw_selector = inputs->itemById(ids::selected_jaws);
+  if (!jaw_selector) return;
+  Ptr<SelectionCommandInput> spindle_selector = inputs->itemById(ids::spindle_direction);
+  if (!spindle_selector) return;
+  Ptr<SelectionCommandInput> opening_selector = inputs->itemById(ids::jaws_opening_direction);
+  if (!opening_selector) return;
+  Ptr<BoolValueCommandInput> multilevel = inputs->itemById(ids::multilevel_enabled);
+  if (!multilevel) return;
+
+  if (id == ids::selected_body) {
+    part_selection_changed(inputs, status, part_selector->selectionCount());
+  } else if (id == ids::selected_jaws) {
+    jaw_selection_changed(inputs, status, jaw_selector->selectionCount());
+  } else if (id == ids::spindle_direction || id == ids::jaws_opening_direction) {
+    if (std::optional<std::string> directions = refit_stock(inputs))
+      shell::set_status_text(status, *directions);
+  } else if (id == ids::multilevel_enabled) {
+    // The picked levels stay when the selector is hidden.
+    Ptr<SelectionCommandInput> z_levels = inputs->itemById(ids::multilevel_enabled_z_levels);
+    if (z_levels) z_levels->isVisible(multilevel->value());
+  }
 }
 
-// For now the host's own answer stands.
-void cmd_validate_event_handler::notify(const Ptr<ValidateInputsEventArgs>&) {}
+// --- Validation, execution and destruction ----------------------------------
 
-// For now OK builds nothing.
-void cmd_execute_event_handler::notify(const Ptr<CommandEventArgs>&) {}
+// OK only for two picked faces that make a valid orientation.
+void cmd_validate_event_handler::notify(const Ptr<ValidateInputsEventArgs>& eventArgs) {
+  eventArgs->areInputsValid(false);
+  Ptr<CommandInputs> inputs = eventArgs->inputs();
+  if (!inputs) return;
+  Ptr<adsk::fusion::BRepFace> spindle_face, opening_face;
+  if (!shell::get_spindle_face(inputs, spindle_face) || !shell::get_opening_face(inputs, opening_face))
+    return;
+  util::GripnestsOrientation orientation(spindle_face, opening_face);
+  if (!orientation.valid) return;
+  eventArgs->areInputsValid(true);
+  log_info(cmd_name + " Validation fired");
+}
+
+// The job: the dialog read, the jaw stock created from the dialog's values
+// unless jaws were picked, and the pocket built and cut. The build's own
+// outcome reaches the user only through the design and the log.
+void cmd_execute_event_handler::notify(const Ptr<CommandEventArgs>& eventArgs) {
+  namespace ids = shell::dialog_ids;
+  Ptr<CommandInputs> inputs = eventArgs->command()->commandInputs();
+  if (!inputs) return;
+  Ptr<TextBoxCommandInput> status = inputs->itemById(ids::status_bar);
+  if (!status) return;
+
+  Ptr<ObjectCollection> part_bodies = ObjectCollection::create();
+  if (!part_bodies || !shell::collect_selected_bodies(inputs, ids::selected_body, part_bodies)) return;
+  if (part_bodies->count() == 0) {
+    shell::set_status_text(status, "Error: No BrepBody selected");
+    log_error(no_body_selected_error);
+    return;
+  }
+  Ptr<adsk::fusion::BRepBody> part = part_bodies->item(0);
+  if (!part) return;
+
+  Ptr<ObjectCollection> jaws = ObjectCollection::create();
+  if (!jaws) return;
+  // The jaws collected before a failing pick still count.
+  shell::collect_selected_bodies(inputs, ids::selected_jaws, jaws);
+
+  Ptr<adsk::fusion::BRepFace> spindle_face, opening_face;
+  if (!shell::get_spindle_face(inputs, spindle_face) || !shell::get_opening_face(inputs, opening_face))
+    return;
+  util::GripnestsOrientation orientation(spindle_face, opening_face);
+  if (!orientation.valid) return;
+  util::GripnestsParams params;
+  if (!shell::read_cut_out_options(inputs, params)) return;
+
+  if (jaws->count() > 0) {
+    util::Gripnest::create(part, jaws, orientation, params);
+    return;
+  }
+  util::JawsParams jaws_params;
+  if (!shell::read_jaws_params(inputs, jaws_params)) {
+    const std::string error = "Error: Unable to compute jaws parameters from part";
+    shell::set_status_text(status, error);
+    log_error(error);
+    return;
+  }
+  util::GripnestsOrientation stock_orientation(spindle_face, opening_face);
+  Ptr<ObjectCollection> stock = ObjectCollection::create();
+  if (!stock) return;
+  if (util::create_jaw_stock_bodies(part, stock_orientation, jaws_params, stock))
+    util::Gripnest::create(part, stock, stock_orientation, params);
+}
 
 void cmd_destroy_event_handler::notify(const Ptr<CommandEventArgs>&) {
   log_info(cmd_name + " Command Destroy Event");

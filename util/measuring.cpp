@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 namespace util {
 namespace {
@@ -18,37 +19,52 @@ Ptr<adsk::core::MeasureManager> measure_manager() {
   return application->measureManager();
 }
 
-// The range of the heights that `height_of` gives the ends of horizontal
-// edges. Only the start point's height enters the range: the two ends of a
-// horizontal edge agree to within the tolerance anyway.
+// The heights that `height_of` gives the start points of the horizontal
+// edges, in edge order. Only the start point's height is kept: the two ends
+// of a horizontal edge agree to within the tolerance anyway.
 template <class HeightOf>
-bool z_range_of_horizontal_edges(const Ptr<adsk::fusion::BRepBody>& body, HeightOf height_of, double& zmin,
-                                 double& zmax) {
+bool horizontal_edge_heights(const Ptr<adsk::fusion::BRepBody>& body, HeightOf height_of,
+                             std::vector<double>& heights) {
   Ptr<adsk::fusion::BRepEdges> edges = body->edges();
   if (!edges) return false;
-  zmin = DBL_MAX;
-  zmax = -DBL_MAX;
+  std::vector<double> found;
   for (size_t index = 0; index < edges->count(); ++index) {
     Ptr<adsk::fusion::BRepEdge> edge = edges->item(index);
     if (!edge) return false;
     const double start = height_of(edge->startVertex()->geometry());
     const double end = height_of(edge->endVertex()->geometry());
-    if (std::abs(start - end) < kHorizontalEdgeTolerance) {
-      if (zmin > start) zmin = start;
-      if (start > zmax) zmax = start;
-    }
+    if (std::abs(start - end) < kHorizontalEdgeTolerance) found.push_back(start);
   }
+  heights = std::move(found);
   return true;
+}
+
+// The lowest and highest of the heights; DBL_MAX and -DBL_MAX for none.
+void range_of(const std::vector<double>& heights, double& zmin, double& zmax) {
+  zmin = DBL_MAX;
+  zmax = -DBL_MAX;
+  for (const double z : heights) {
+    if (zmin > z) zmin = z;
+    if (z > zmax) zmax = z;
+  }
 }
 
 }  // namespace
 
-bool get_z_range_of_horizontal_edges(const Ptr<adsk::fusion::Sketch>& sketch,
-                                     Ptr<adsk::fusion::BRepBody> body, double& zmin, double& zmax) {
+bool get_horizontal_edge_heights(const Ptr<adsk::fusion::Sketch>& sketch,
+                                 const Ptr<adsk::fusion::BRepBody>& body, std::vector<double>& heights) {
   auto sketch_height = [&sketch](const Ptr<adsk::core::Point3D>& point) {
     return sketch->modelToSketchSpace(point)->z();
   };
-  return z_range_of_horizontal_edges(body, sketch_height, zmin, zmax);
+  return horizontal_edge_heights(body, sketch_height, heights);
+}
+
+bool get_z_range_of_horizontal_edges(const Ptr<adsk::fusion::Sketch>& sketch,
+                                     Ptr<adsk::fusion::BRepBody> body, double& zmin, double& zmax) {
+  std::vector<double> heights;
+  if (!get_horizontal_edge_heights(sketch, body, heights)) return false;
+  range_of(heights, zmin, zmax);
+  return true;
 }
 
 bool get_z_range_along_direction(const Ptr<adsk::core::Vector3D>& direction, Ptr<adsk::fusion::BRepBody> body,
@@ -58,7 +74,10 @@ bool get_z_range_along_direction(const Ptr<adsk::core::Vector3D>& direction, Ptr
     const adsk::core::Point3D& p = *point;
     return d.x() * p.x() + d.y() * p.y() + d.z() * p.z();
   };
-  return z_range_of_horizontal_edges(body, height_along, zmin, zmax);
+  std::vector<double> heights;
+  if (!horizontal_edge_heights(body, height_along, heights)) return false;
+  range_of(heights, zmin, zmax);
+  return true;
 }
 
 Ptr<adsk::core::OrientedBoundingBox3D> get_oriented_bounding_box(const GripnestsOrientation& orientation,

@@ -6,9 +6,19 @@
 #include <adsk/core/CoreAll.h>
 #include <adsk/fusion/FusionAll.h>
 
+#include <vector>
+
 #include "util/gripnests_orientation.h"
 
 namespace util {
+
+// The sketch-space z of each horizontal edge of the body (one whose two ends
+// lie at heights closer than 1e-8 cm), in edge order. False, with `heights`
+// untouched, when the host gives no edge collection; false when an edge
+// can't be had. Throws std::exception for an empty body, vertex or point.
+bool get_horizontal_edge_heights(const adsk::core::Ptr<adsk::fusion::Sketch>& sketch,
+                                 const adsk::core::Ptr<adsk::fusion::BRepBody>& body,
+                                 std::vector<double>& heights);
 
 // The lowest and highest sketch-space z of the body's horizontal edges (those
 // whose two ends lie at heights closer than 1e-8 cm). False, with zmin and

@@ -99,7 +99,8 @@ TEST_F(HostDialogTest, EachChangeRaisesOneEventWithTheCollectionThatHoldsTheInpu
   EXPECT_FALSE(changes_.holder->itemById("bodies"));  // a group's children hold only its own inputs
   ASSERT_TRUE(session_->unpick("bodies", body_));
   EXPECT_FALSE(session_->clearSelection("bodies"));  // nothing left to clear
-  EXPECT_EQ(log_.events, (std::vector<std::string>{"changed bodies", "changed length", "changed bodies"}));
+  EXPECT_EQ(log_.events, (std::vector<std::string>{"changed bodies", "validate", "changed length", "validate",
+                                                   "changed bodies", "validate"}));
   EXPECT_DOUBLE_EQ(length_->value(), 2.5);
 }
 
@@ -111,14 +112,20 @@ TEST_F(HostDialogTest, TheHostRefusesPicksOutsideTheFiltersAndLimitsAndChangesTh
   EXPECT_FALSE(session_->pick("length", body_));            // no selection input
 
   length_->isEnabled(false);
+  EXPECT_FALSE(session_->isEnabled("length"));
+  EXPECT_TRUE(session_->isShown("length"));
   EXPECT_FALSE(session_->typeValue("length", "3 mm"));
   length_->isEnabled(true);
   group_->isVisible(false);
+  EXPECT_FALSE(session_->isShown("length"));  // hidden with its group
+  EXPECT_TRUE(session_->isEnabled("length"));
   EXPECT_FALSE(session_->typeValue("length", "3 mm"));
   group_->isVisible(true);
+  EXPECT_TRUE(session_->isShown("length") && session_->isEnabled("length"));
+  EXPECT_FALSE(session_->isShown("nothing") || session_->isEnabled("nothing"));
   EXPECT_FALSE(session_->typeValue("length", "three"));
   EXPECT_FALSE(session_->typeValue("length", "1e308 in"));  // infinite in centimetres
-  EXPECT_EQ(log_.events, std::vector<std::string>{"changed bodies"});
+  EXPECT_EQ(log_.events, (std::vector<std::string>{"changed bodies", "validate"}));
 }
 
 // What a script on the host can do and the user cannot: the selector then
@@ -142,8 +149,8 @@ TEST_F(HostDialogTest, AForcedPickGoesPastFiltersAndLimitsAndRaisesOneEvent) {
   session_->cancel();
   EXPECT_FALSE(session_->forcePick("bodies", addBox(2, 2, 2)));
   EXPECT_EQ(bodies_->selectionCount(), 3u);
-  EXPECT_EQ(log_.events,
-            (std::vector<std::string>{"changed bodies", "changed bodies", "changed bodies", "destroy"}));
+  EXPECT_EQ(log_.events, (std::vector<std::string>{"changed bodies", "validate", "changed bodies", "validate",
+                                                   "changed bodies", "validate", "destroy"}));
 }
 
 TEST_F(HostDialogTest, AFaultInjectedForTheAddinsPickLeavesTheUsersPicks) {
@@ -157,27 +164,29 @@ TEST_F(HostDialogTest, AFaultInjectedForTheAddinsPickLeavesTheUsersPicks) {
   EXPECT_EQ(bodies_->selectionCount(), 0u);
 }
 
-TEST_F(HostDialogTest, OKIsRefusedWhileTheLastValidationSaidNo) {
+TEST_F(HostDialogTest, OKAsksForValidationAndIsRefusedWhenItSaysNo) {
   validator_.allow = false;
   EXPECT_FALSE(session_->pressOK());
   EXPECT_TRUE(session_->isOpen());
+  EXPECT_FALSE(session_->isOKEnabled());
   validator_.allow = true;
-  EXPECT_FALSE(session_->pressOK());  // nothing changed since that answer
-  EXPECT_TRUE(session_->validate());
   EXPECT_TRUE(session_->pressOK());
   EXPECT_FALSE(session_->isOpen());
+  EXPECT_FALSE(session_->isOKEnabled());
   EXPECT_FALSE(session_->pressOK());
   EXPECT_EQ(log_.events, (std::vector<std::string>{"validate", "validate", "execute", "destroy"}));
 }
 
-TEST_F(HostDialogTest, AChangeAsksForANewValidationBeforeOK) {
+TEST_F(HostDialogTest, EveryChangeAsksForANewValidation) {
   validator_.allow = false;
-  EXPECT_FALSE(session_->validate());
   ASSERT_TRUE(session_->pick("bodies", body_));
+  EXPECT_FALSE(session_->isOKEnabled());
   validator_.allow = true;
+  ASSERT_TRUE(session_->typeValue("length", "2 mm"));
+  EXPECT_TRUE(session_->isOKEnabled());
   EXPECT_TRUE(session_->pressOK());
-  EXPECT_EQ(log_.events,
-            (std::vector<std::string>{"validate", "changed bodies", "validate", "execute", "destroy"}));
+  EXPECT_EQ(log_.events, (std::vector<std::string>{"changed bodies", "validate", "changed length", "validate",
+                                                   "validate", "execute", "destroy"}));
 }
 
 TEST_F(HostDialogTest, CancelRaisesOnlyDestroy) {
@@ -199,6 +208,13 @@ TEST_F(HostDialogTest, AHandlerThatThrowsIsCaughtAndTheNextStillRuns) {
   ASSERT_TRUE(session_->pick("bodies", body_));
   EXPECT_EQ(session_->handlerFailures(), std::vector<std::string>{"inputChanged: handler broke"});
   EXPECT_EQ(later.events, std::vector<std::string>{"changed bodies"});
+  // The user is told, and the dialog goes on.
+  std::vector<adsk::host::MessageBoxRecord> shown = adsk::host::shownMessageBoxes();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "An add-in failed in its inputChanged handler:\nhandler broke");
+  ASSERT_TRUE(session_->unpick("bodies", body_));
+  EXPECT_TRUE(session_->pressOK());
+  EXPECT_EQ(session_->handlerFailures().size(), 2u);
 }
 
 TEST_F(HostDialogTest, IdsAreUniqueAcrossTheCommandAndFoundThroughGroups) {
@@ -211,6 +227,9 @@ TEST_F(HostDialogTest, IdsAreUniqueAcrossTheCommandAndFoundThroughGroups) {
   EXPECT_FALSE(inputs_->addValueInput("empty", "Empty", "mm", nullptr));
   EXPECT_FALSE(bodies_->addSelectionFilter("Clouds"));
   EXPECT_EQ(length_->parentCommandInput(), group_);
+  EXPECT_EQ(length_->parentCommand(), session_->command());
+  FaultScope refused("CommandInput::parentCommand");
+  EXPECT_FALSE(length_->parentCommand());
   EXPECT_EQ(length_->parentCommand(), session_->command());
 }
 

@@ -4,15 +4,12 @@
 // the design.
 #include "util/jaw_stock_creation.h"
 
-#include <BRepAlgoAPI_Common.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
-#include <BRepCheck_Analyzer.hxx>
-#include <BRepGProp.hxx>
-#include <GProp_GProps.hxx>
 #include <algorithm>
 #include <gp_Ax1.hxx>
 #include <gp_Trsf.hxx>
 
+#include "support/geometry_checks.h"
 #include "support/host_fixture.h"
 #include "support/log_lines.h"
 #include "util/jaw_stock_fitting.h"
@@ -33,14 +30,10 @@ using util::JawsParams;
 // Boxes and volumes of planar solids come out exact to rounding.
 constexpr double kExact = 1e-9;
 
-double volumeOf(const TopoDS_Shape& shape) {
-  GProp_GProps props;
-  BRepGProp::VolumeProperties(shape, props);
-  return props.Mass();
-}
+double volumeOf(const Ptr<BRepBody>& body) { return test_support::volumeOf(adsk::testing::shapeOf(body)); }
 
 double sharedVolume(const Ptr<BRepBody>& a, const Ptr<BRepBody>& b) {
-  return volumeOf(BRepAlgoAPI_Common(adsk::testing::shapeOf(a), adsk::testing::shapeOf(b)).Shape());
+  return test_support::sharedVolume(adsk::testing::shapeOf(a), adsk::testing::shapeOf(b));
 }
 
 // The body's position in the jaw frame of the orientation: its box's centre
@@ -77,7 +70,7 @@ class JawStockCreation : public HostTest {
     for (const Ptr<BRepBody>& body : bodies) {
       EXPECT_TRUE(body);
       if (body) {
-        EXPECT_TRUE(BRepCheck_Analyzer(adsk::testing::shapeOf(body)).IsValid());
+        EXPECT_TRUE(test_support::isValidSolid(adsk::testing::shapeOf(body)));
       }
     }
     std::sort(bodies.begin(), bodies.end(), [&](const Ptr<BRepBody>& a, const Ptr<BRepBody>& b) {
@@ -104,9 +97,7 @@ class JawStockCreation : public HostTest {
       EXPECT_NEAR(j.along_opening, p.along_opening + asked.x + offsets[side], tolerance) << side;
       EXPECT_NEAR(j.along_third, p.along_third + asked.y, tolerance) << side;
       EXPECT_NEAR(j.along_spindle + j.extent_spindle / 2, top, tolerance) << side;
-      EXPECT_NEAR(volumeOf(adsk::testing::shapeOf(jaws[side])), asked.width * asked.length * asked.height,
-                  tolerance)
-          << side;
+      EXPECT_NEAR(volumeOf(jaws[side]), asked.width * asked.length * asked.height, tolerance) << side;
     }
     EXPECT_NEAR(sharedVolume(jaws[0], jaws[1]), 0.0, tolerance);
   }
@@ -184,7 +175,7 @@ TEST_F(JawStockCreation, JawsThatOverlapIntoOneRegionGiveOneJawAndFalse) {
   Ptr<ObjectCollection> out = ObjectCollection::create();
   EXPECT_FALSE(util::create_jaw_stock_bodies(part, orientation, {4, 2, 1.5, -2, 0, 0, 0.9}, out));
   ASSERT_EQ(out->count(), 1u);
-  EXPECT_NEAR(volumeOf(adsk::testing::shapeOf(out->item(0))), 4 * 2 * 1.5, kExact);
+  EXPECT_NEAR(volumeOf(Ptr<BRepBody>(out->item(0))), 4 * 2 * 1.5, kExact);
   EXPECT_EQ(extrudeCount(), 1u);
   EXPECT_EQ(root()->bRepBodies()->count(), 2u);
 }
@@ -193,39 +184,52 @@ TEST_F(JawStockCreation, EachRefusedStepEndsTheBuildAndLeavesWhatWasMade) {
   enum Outcome { kFalse, kThrows };
   struct Case {
     const char* fault;
+    int call;  // 0: the next call; k: the k-th call alone
     Outcome outcome;
     // Left in the design afterwards: planes, sketches, lines in the jaw
     // sketch, extrusions, bodies (the part among them), bodies in out.
     size_t planes, sketches, lines, extrusions, bodies, collected;
   } cases[] = {
-      {"MeasureManager::getOrientedBoundingBox", kFalse, 0, 0, 0, 0, 1, 0},
-      {"OrientedBoundingBox3D::centerPoint", kFalse, 0, 0, 0, 0, 1, 0},
-      {"Point3D::copy", kThrows, 0, 0, 0, 0, 1, 0},
-      {"Vector3D::copy", kThrows, 0, 0, 0, 0, 1, 0},
-      {"ConstructionPlanes::createInput", kFalse, 0, 0, 0, 0, 1, 0},
-      {"ValueInput::createByReal", kFalse, 0, 0, 0, 0, 1, 0},
-      {"ConstructionPlanes::add", kFalse, 0, 0, 0, 0, 1, 0},
+      {"MeasureManager::getOrientedBoundingBox", 0, kFalse, 0, 0, 0, 0, 1, 0},
+      {"OrientedBoundingBox3D::centerPoint", 0, kFalse, 0, 0, 0, 0, 1, 0},
+      {"Point3D::copy", 0, kThrows, 0, 0, 0, 0, 1, 0},
+      {"Vector3D::copy", 0, kThrows, 0, 0, 0, 0, 1, 0},
+      {"ConstructionPlanes::createInput", 0, kFalse, 0, 0, 0, 0, 1, 0},
+      {"ValueInput::createByReal", 0, kFalse, 0, 0, 0, 0, 1, 0},
+      {"ConstructionPlanes::add", 0, kFalse, 0, 0, 0, 0, 1, 0},
+      {"ConstructionPlanes::add", 2, kFalse, 0, 0, 0, 0, 1, 0},
+      // The spindle-face plane stays as the missing offset plane's base.
+      {"ConstructionPlanes::add", 3, kFalse, 1, 0, 0, 0, 1, 0},
       // The temporary plane goes with the sketch that could not be made.
-      {"Sketches::add", kFalse, 0, 0, 0, 0, 1, 0},
+      {"Sketches::add", 0, kFalse, 0, 0, 0, 0, 1, 0},
+      {"Sketches::add", 2, kFalse, 2, 0, 0, 0, 1, 0},
       // The temporary sketch and plane are deleted before the throw.
-      {"Sketch::modelToSketchSpace", kThrows, 0, 0, 0, 0, 1, 0},
-      {"Design::rootComponent", kThrows, 0, 0, 0, 0, 1, 0},
-      {"Sketch::sketchCurves", kThrows, 2, 1, 0, 0, 1, 0},
-      {"SketchCurves::sketchLines", kFalse, 2, 1, 0, 0, 1, 0},
-      {"Vector3D::create", kFalse, 2, 1, 0, 0, 1, 0},
-      {"Sketch::transform", kThrows, 2, 1, 0, 0, 1, 0},
-      {"Point3D::create", kThrows, 2, 1, 0, 0, 1, 0},
-      {"Point3D::transformBy", kFalse, 2, 1, 0, 0, 1, 0},
-      {"SketchLines::addThreePointRectangle", kFalse, 2, 1, 0, 0, 1, 0},
-      {"Sketch::profiles", kThrows, 2, 1, 8, 0, 1, 0},
-      {"Component::features", kThrows, 2, 1, 8, 0, 1, 0},
-      {"Features::extrudeFeatures", kFalse, 2, 1, 8, 0, 1, 0},
-      {"ExtrudeFeatures::createInput", kFalse, 2, 1, 8, 0, 1, 0},
-      {"ExtrudeFeatureInput::setDistanceExtent", kFalse, 2, 1, 8, 0, 1, 0},
-      {"ExtrudeFeatures::add", kFalse, 2, 1, 8, 0, 1, 0},
+      {"Sketch::modelToSketchSpace", 0, kThrows, 0, 0, 0, 0, 1, 0},
+      {"Sketch::modelToSketchSpace", 2, kThrows, 2, 1, 0, 0, 1, 0},
+      {"Design::rootComponent", 0, kThrows, 0, 0, 0, 0, 1, 0},
+      {"Sketch::sketchCurves", 0, kThrows, 2, 1, 0, 0, 1, 0},
+      {"SketchCurves::sketchLines", 0, kFalse, 2, 1, 0, 0, 1, 0},
+      {"Vector3D::create", 0, kFalse, 2, 1, 0, 0, 1, 0},
+      {"Sketch::transform", 0, kThrows, 2, 1, 0, 0, 1, 0},
+      {"Point3D::create", 0, kThrows, 2, 1, 0, 0, 1, 0},
+      {"Point3D::transformBy", 0, kFalse, 2, 1, 0, 0, 1, 0},
+      // The second jaw's first corner: the first rectangle stays.
+      {"Point3D::transformBy", 4, kFalse, 2, 1, 4, 0, 1, 0},
+      {"SketchLines::addThreePointRectangle", 0, kFalse, 2, 1, 0, 0, 1, 0},
+      {"SketchLines::addThreePointRectangle", 2, kFalse, 2, 1, 4, 0, 1, 0},
+      {"Sketch::profiles", 0, kThrows, 2, 1, 8, 0, 1, 0},
+      {"Component::features", 0, kThrows, 2, 1, 8, 0, 1, 0},
+      {"Features::extrudeFeatures", 0, kFalse, 2, 1, 8, 0, 1, 0},
+      {"ExtrudeFeatures::createInput", 0, kFalse, 2, 1, 8, 0, 1, 0},
+      // A second extrusion refused: the first jaw stays, in the design and
+      // in out.
+      {"ExtrudeFeatures::createInput", 2, kFalse, 2, 1, 8, 1, 2, 1},
+      {"ExtrudeFeatureInput::setDistanceExtent", 0, kFalse, 2, 1, 8, 0, 1, 0},
+      {"ExtrudeFeatures::add", 0, kFalse, 2, 1, 8, 0, 1, 0},
+      {"ExtrudeFeatures::add", 2, kFalse, 2, 1, 8, 1, 2, 1},
       // The feature and its body exist; the body is not collected.
-      {"ExtrudeFeature::bodies", kFalse, 2, 1, 8, 1, 2, 0},
-      {"BRepBodies::item", kFalse, 2, 1, 8, 1, 2, 0},
+      {"ExtrudeFeature::bodies", 0, kFalse, 2, 1, 8, 1, 2, 0},
+      {"BRepBodies::item", 0, kFalse, 2, 1, 8, 1, 2, 0},
   };
   for (const Case& c : cases) {
     TearDown();
@@ -235,23 +239,27 @@ TEST_F(JawStockCreation, EachRefusedStepEndsTheBuildAndLeavesWhatWasMade) {
     ASSERT_TRUE(orientation.valid);
     Ptr<ObjectCollection> out = ObjectCollection::create();
     {
-      adsk::testing::FaultScope fault(c.fault);
+      adsk::testing::FaultScope fault;
+      if (c.call == 0)
+        adsk::testing::failNext(c.fault);
+      else
+        adsk::testing::failCall(c.fault, c.call);
       if (c.outcome == kFalse)
         EXPECT_FALSE(util::create_jaw_stock_bodies(part, orientation, {4, 2, 1.5, 1, 0, 0, 0.9}, out))
-            << c.fault;
+            << c.fault << " " << c.call;
       else
         EXPECT_THROW(util::create_jaw_stock_bodies(part, orientation, {4, 2, 1.5, 1, 0, 0, 0.9}, out),
                      std::exception)
-            << c.fault;
+            << c.fault << " " << c.call;
     }
-    EXPECT_EQ(root()->constructionPlanes()->count(), c.planes) << c.fault;
-    ASSERT_EQ(root()->sketches()->count(), c.sketches) << c.fault;
+    EXPECT_EQ(root()->constructionPlanes()->count(), c.planes) << c.fault << " " << c.call;
+    ASSERT_EQ(root()->sketches()->count(), c.sketches) << c.fault << " " << c.call;
     if (c.sketches > 0) {
-      EXPECT_EQ(root()->sketches()->item(0)->sketchCurves()->count(), c.lines) << c.fault;
+      EXPECT_EQ(root()->sketches()->item(0)->sketchCurves()->count(), c.lines) << c.fault << " " << c.call;
     }
-    EXPECT_EQ(extrudeCount(), c.extrusions) << c.fault;
-    EXPECT_EQ(root()->bRepBodies()->count(), c.bodies) << c.fault;
-    EXPECT_EQ(out->count(), c.collected) << c.fault;
+    EXPECT_EQ(extrudeCount(), c.extrusions) << c.fault << " " << c.call;
+    EXPECT_EQ(root()->bRepBodies()->count(), c.bodies) << c.fault << " " << c.call;
+    EXPECT_EQ(out->count(), c.collected) << c.fault << " " << c.call;
   }
 
   // Without a collection to take them, the first jaw is made and then the

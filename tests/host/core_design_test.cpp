@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <gp_Ax2.hxx>
+#include <limits>
 
 #include "support/host_fixture.h"
 
@@ -154,6 +155,22 @@ TEST_F(Design_, PlanesNeedAPlanarEntity) {
   EXPECT_FALSE(planes->add(input));
   EXPECT_FALSE(root()->sketches()->add(sphere));
   EXPECT_EQ(planes->count(), 0u);
+}
+
+TEST_F(Design_, PlaneOffsetsMustBeFiniteAndStayInModelSpace) {
+  Ptr<BRepBody> box = addBox(1, 1, 1);
+  Ptr<ConstructionPlane> top = planeOn(faceFacing(box, 0, 0, 1), 0.0);
+  ASSERT_TRUE(top);
+  // The largest double is what measuring leaves for a part without flat
+  // edges; none of these may become a plane.
+  for (double offset : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::infinity(),
+                        std::numeric_limits<double>::quiet_NaN(), 1e6 + 1.0}) {
+    Ptr<ConstructionPlaneInput> input = root()->constructionPlanes()->createInput();
+    EXPECT_FALSE(input->setByOffset(top, adsk::core::ValueInput::createByReal(offset))) << offset;
+    EXPECT_FALSE(root()->constructionPlanes()->add(input)) << offset;
+  }
+  EXPECT_TRUE(planeOn(top, 1e6 - 1.0));
+  EXPECT_TRUE(planeOn(top, -1e6 + 1.0));
 }
 
 TEST_F(Design_, DeletedPlanesAndSketchesLeaveTheDesign) {

@@ -1,8 +1,11 @@
 // Construction planes: offset planes on planar faces and on other planes.
 #include <adsk/core/ValueInput.h>
 
+#include <cmath>
+
 #include "core/faults.h"
 #include "core/surface_geometry.h"
+#include "core/tolerances.h"
 #include "design/construction_plane_impl.h"
 #include "design/design_impl.h"
 #include "design/plane_frame.h"
@@ -26,9 +29,13 @@ bool ConstructionPlaneImpl::deleteMe() {
 bool ConstructionPlaneInputImpl::setByOffset(const core::Ptr<core::Base>& planarEntity,
                                              const core::Ptr<core::ValueInput>& offset) {
   if (!offset || faultInjected("ConstructionPlaneInput::setByOffset")) return false;
+  const double distance = offset->realValue();
+  if (!std::isfinite(distance)) return false;
   std::optional<gp_Ax3> base = frameOfPlanarEntity(planarEntity);
   if (!base) return false;
-  frame_ = base->Translated(gp_Vec(base->Direction()) * offset->realValue());
+  const gp_Ax3 moved = base->Translated(gp_Vec(base->Direction()) * distance);
+  if (moved.Location().Distance(gp::Origin()) > kModelSpaceExtent) return false;
+  frame_ = moved;
   return true;
 }
 

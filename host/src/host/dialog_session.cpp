@@ -20,12 +20,22 @@ detail::CommandImpl& commandOf(const core::Ptr<core::Command>& command) {
   return *detail::implOf<detail::CommandImpl>(command);
 }
 
+// Whether the input and every group around it pass the test.
+template <class Test>
+bool throughGroups(core::Ptr<core::CommandInput> input, Test test) {
+  if (!input) return false;
+  for (; input; input = input->parentCommandInput())
+    if (!test(*input)) return false;
+  return true;
+}
+
+bool shown(const core::CommandInput& input) { return input.isVisible(); }
+bool enabled(const core::CommandInput& input) { return input.isEnabled(); }
+
 // A user reaches an input only when it and every group around it are shown
 // and enabled.
-bool reachable(core::Ptr<core::CommandInput> input) {
-  for (; input; input = input->parentCommandInput())
-    if (!input->isVisible() || !input->isEnabled()) return false;
-  return true;
+bool reachable(const core::Ptr<core::CommandInput>& input) {
+  return throughGroups(input, [](const core::CommandInput& i) { return shown(i) && enabled(i); });
 }
 
 // The selection behind an input, whose picks the session makes past the
@@ -43,6 +53,7 @@ DialogSession::DialogSession(const core::Ptr<core::CommandDefinition>& definitio
   if (!started) return;
   command_ = started->start();
   open_ = command_ != nullptr;
+  if (open_) validate();
 }
 
 core::Ptr<core::CommandInputs> DialogSession::inputs() const {
@@ -56,9 +67,17 @@ core::Ptr<core::CommandInput> DialogSession::changeable(const std::string& input
 }
 
 bool DialogSession::changed(const core::Ptr<core::CommandInput>& input) {
-  validated_.reset();
   commandOf(command_).raiseInputChanged(input);
+  validate();
   return true;
+}
+
+bool DialogSession::isShown(const std::string& inputId) const {
+  return command_ && throughGroups(commandOf(command_).findInput(inputId), shown);
+}
+
+bool DialogSession::isEnabled(const std::string& inputId) const {
+  return command_ && throughGroups(commandOf(command_).findInput(inputId), enabled);
 }
 
 bool DialogSession::pick(const std::string& inputId, const core::Ptr<core::Base>& entity) {
@@ -96,14 +115,12 @@ bool DialogSession::setChecked(const std::string& inputId, bool value) {
 
 bool DialogSession::validate() {
   if (!open_) return false;
-  validated_ = commandOf(command_).raiseValidateInputs();
-  return *validated_;
+  okEnabled_ = commandOf(command_).raiseValidateInputs();
+  return okEnabled_;
 }
 
 bool DialogSession::pressOK() {
-  if (!open_) return false;
-  if (!validated_) validate();
-  if (!*validated_) return false;
+  if (!validate()) return false;
   open_ = false;
   commandOf(command_).raiseExecute();
   commandOf(command_).raiseDestroy();

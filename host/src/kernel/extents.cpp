@@ -1,9 +1,10 @@
 // Exact extents along given directions.
 //
-// The shape is moved into the frame of the directions and boxed there with
-// BRepBndLib::AddOptimal on the exact geometry (no triangulation, no shape
-// tolerances), which is exact on planes, cylinders and the like in any
-// orientation; OCCT's own oriented box picks its own axes and the plain
+// The shape is moved into the frame of the directions and boxed there face
+// by face on the exact geometry (no triangulation, no shape tolerances):
+// tori and spheres in closed form here, the other faces with
+// BRepBndLib::AddOptimal, which is exact on planes, cylinders and cones in
+// any orientation. OCCT's own oriented box picks its own axes and the plain
 // bounding box is loose on B-splines, so neither fits.
 #include "kernel/extents.h"
 
@@ -18,6 +19,8 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
+#include <algorithm>
+#include <cmath>
 #include <gp_Ax3.hxx>
 #include <gp_Trsf.hxx>
 #include <vector>
@@ -25,17 +28,74 @@
 namespace kernel {
 namespace {
 
-// Faces that AddOptimal boxes in closed form; the others (tori, B-splines
-// and the like) it boxes by numerical minimisation, tens of milliseconds
-// each, and a filleted part has dozens.
-bool boxedInClosedForm(const TopoDS_Face& face) {
-  switch (BRepAdaptor_Surface(face, /*restriction=*/false).GetType()) {
-    case GeomAbs_Plane:
-    case GeomAbs_Cylinder:
-    case GeomAbs_Cone:
+// Faces that AddOptimal itself boxes in closed form. The others (tori,
+// spheres, B-splines and the like) it boxes by numerical minimisation, tens
+// of milliseconds each, and at times short of the face (a spindle torus by
+// up to 0.3 mm); a filleted part has dozens of them.
+bool optimalBoxInClosedForm(GeomAbs_SurfaceType type) {
+  return type == GeomAbs_Plane || type == GeomAbs_Cylinder || type == GeomAbs_Cone;
+}
+
+// Parameters closer than this (radians) to a side of the face's parameter
+// range count as inside it.
+constexpr double kParameterSlack = 1e-12;
+// A direction whose part across the surface's axis is shorter than this is
+// along the axis.
+constexpr double kAlongAxis = 1e-12;
+
+// The angle, moved by whole turns into [low, low + 2 pi), when it lies in
+// [low, high].
+bool angleIn(double angle, double low, double high, double& moved) {
+  moved = low + std::remainder(angle - low - M_PI, 2 * M_PI) + M_PI;
+  return moved <= high + kParameterSlack;
+}
+
+// The exact box of a torus or sphere face over its parameter rectangle, as
+// AddOptimal measures curved faces, in closed form. Along a unit axis e the
+// point at (u, v) lies at
+//   e.O + (R + r cos v) rho cos(u - phi) + r c sin v
+// (R = 0 for a sphere), where rho and phi give e's part along the surface's
+// x and y directions in polar form and c its part along the surface's axis.
+// Its extremes lie where u is a side of the range or phi or phi + pi, and,
+// for each such u, where v is a side of its range or where the meridian's
+// height turns: v = atan2(c, rho cos(u - phi)) or that plus pi. The box of
+// those points along the three axes is the patch's box.
+void addPatchOfRevolution(const BRepAdaptor_Surface& surface, const gp_Ax3& position, Bnd_Box& box) {
+  const double u0 = surface.FirstUParameter(), u1 = surface.LastUParameter();
+  const double v0 = surface.FirstVParameter(), v1 = surface.LastVParameter();
+  for (const gp_Dir& e : {gp::DX(), gp::DY(), gp::DZ()}) {
+    const double a = e.Dot(position.XDirection()), b = e.Dot(position.YDirection());
+    const double c = e.Dot(position.Direction());
+    const double rho = std::hypot(a, b), phi = std::atan2(b, a);
+    std::vector<double> us = {u0, u1};
+    double moved = 0.0;
+    if (rho > kAlongAxis)
+      for (double u : {phi, phi + M_PI})
+        if (angleIn(u, u0, u1, moved)) us.push_back(moved);
+    for (double u : us) {
+      std::vector<double> vs = {v0, v1};
+      const double turn = std::atan2(c, rho * std::cos(u - phi));
+      for (double v : {turn, turn + M_PI})
+        if (angleIn(v, v0, v1, moved)) vs.push_back(moved);
+      for (double v : vs) box.Add(surface.Value(u, std::min(std::max(v, v0), v1)));
+    }
+  }
+}
+
+// The exact box of a face boxed in closed form; false for the others.
+bool addInClosedForm(const TopoDS_Face& face, Bnd_Box& box) {
+  const BRepAdaptor_Surface surface(face);
+  switch (surface.GetType()) {
+    case GeomAbs_Torus:
+      addPatchOfRevolution(surface, surface.Torus().Position(), box);
+      return true;
+    case GeomAbs_Sphere:
+      addPatchOfRevolution(surface, surface.Sphere().Position(), box);
       return true;
     default:
-      return false;
+      if (!optimalBoxInClosedForm(surface.GetType())) return false;
+      BRepBndLib::AddOptimal(face, box, /*useTriangulation=*/false, /*useShapeTolerance=*/false);
+      return true;
   }
 }
 
@@ -61,10 +121,7 @@ Bnd_Box optimalBox(const TopoDS_Shape& shape) {
   TopExp::MapShapes(shape, TopAbs_FACE, faces);
   for (int i = 1; i <= faces.Extent(); ++i) {
     const TopoDS_Face& face = TopoDS::Face(faces(i));
-    if (boxedInClosedForm(face))
-      addExact(face, box);
-    else
-      costly.push_back(face);
+    if (!addInClosedForm(face, box)) costly.push_back(face);
   }
   for (TopExp_Explorer edge(shape, TopAbs_EDGE, TopAbs_FACE); edge.More(); edge.Next())
     addExact(edge.Current(), box);

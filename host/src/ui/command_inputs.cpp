@@ -14,10 +14,11 @@ namespace adsk {
 namespace detail {
 namespace {
 
-// The adders answer to a fault named after the operation, and to one named
-// after the operation and the input's id ("CommandInputs::addValueInput:jp_x"),
-// so that a test can refuse one input of a dialog.
-bool adderFault(const char* operation, const std::string& id) {
+// The adders and the lookup by id answer to a fault named after the
+// operation, and to one named after the operation and the input's id
+// ("CommandInputs::addValueInput:jp_x"), so that a test can refuse one input
+// of a dialog.
+bool inputFault(const char* operation, const std::string& id) {
   return faultInjected(operation) || faultInjected((std::string(operation) + ":" + id).c_str());
 }
 
@@ -28,7 +29,7 @@ core::Ptr<core::CommandInput> CommandInputsImpl::item(size_t index) const {
 }
 
 core::Ptr<core::CommandInput> CommandInputsImpl::itemById(const std::string& id) const {
-  if (faultInjected("CommandInputs::itemById")) return nullptr;
+  if (inputFault("CommandInputs::itemById", id)) return nullptr;
   return find(id);
 }
 
@@ -61,7 +62,7 @@ void CommandInputsImpl::detach() {
 template <class Impl, class... Args>
 core::Ptr<Impl> CommandInputsImpl::append(const char* operation, const std::string& id,
                                           const std::string& name, Args&&... args) {
-  if (adderFault(operation, id) || !command_ || id.empty() || command_->findInput(id)) return nullptr;
+  if (inputFault(operation, id) || !command_ || id.empty() || command_->findInput(id)) return nullptr;
   core::Ptr<Impl> input = make<Impl>(command_, group_, id, name, std::forward<Args>(args)...);
   items_.push_back(input);
   return input;

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/faults.h"
 #include "core/object.h"
 
 namespace adsk {
@@ -56,7 +57,10 @@ class CommandInputImpl : public Object<Interface>, public InputState {
   bool isValid() const override { return command_ != nullptr; }
   std::string id() const override { return id_; }
   std::string name() const override { return name_; }
-  core::Ptr<core::Command> parentCommand() const override { return core::Ptr<core::Command>(command_); }
+  core::Ptr<core::Command> parentCommand() const override {
+    if (faultInjected("CommandInput::parentCommand")) return nullptr;
+    return core::Ptr<core::Command>(command_);
+  }
   core::Ptr<core::CommandInput> parentCommandInput() const override {
     return core::Ptr<core::CommandInput>(group_);
   }

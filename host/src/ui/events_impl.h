@@ -3,7 +3,8 @@
 // An event keeps plain pointers to handler objects, in the order they were
 // added, and calls each in turn. A handler that lets an exception out does
 // not bring the host down: the event catches it, writes its message into
-// the command's list of handler failures and goes on with the next handler.
+// the command's list of handler failures, shows the user a message box with
+// it, and goes on with the next handler.
 #pragma once
 
 #include <adsk/core/Command.h>
@@ -22,6 +23,10 @@
 
 namespace adsk {
 namespace detail {
+
+// Keeps the failure ("event: message") and shows it to the user.
+void reportHandlerFailure(std::vector<std::string>& failures, const std::string& event,
+                          const std::string& message);
 
 // What every event offers the stand-in, whatever its handler type.
 class EventState {
@@ -55,9 +60,9 @@ class EventImpl : public Object<Interface>, public EventState {
       try {
         handler->notify(args);
       } catch (const std::exception& error) {
-        failures.push_back(name_ + ": " + error.what());
+        reportHandlerFailure(failures, name_, error.what());
       } catch (...) {
-        failures.push_back(name_ + ": an exception that is no std::exception");
+        reportHandlerFailure(failures, name_, "an exception that is no std::exception");
       }
     }
   }

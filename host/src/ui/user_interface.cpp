@@ -55,6 +55,15 @@ core::DialogResults UserInterfaceImpl::messageBox(const std::string& text, const
   return asksYes ? core::DialogYes : core::DialogOK;
 }
 
+// The host's own box, which no fault injected for the add-in's calls stops.
+void reportHandlerFailure(std::vector<std::string>& failures, const std::string& event,
+                          const std::string& message) {
+  failures.push_back(event + ": " + message);
+  if (UserInterfaceImpl* ui = runningUserInterface())
+    ui->messageBox("An add-in failed in its " + event + " handler:\n" + message, "Add-in error",
+                   core::OKButtonType, core::CriticalIconType);
+}
+
 std::string GeneralPreferencesImpl::scriptsAndAddInsFolder() const {
   if (faultInjected("GeneralPreferences::scriptsAndAddInsFolder")) return "";
   return scriptsAndAddInsFolder_;

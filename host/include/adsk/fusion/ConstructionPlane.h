@@ -29,7 +29,8 @@ class ConstructionPlaneInput : public core::Base {
  public:
   static const char* classType() { return "adsk::fusion::ConstructionPlaneInput"; }
   // planarEntity: a planar BRepFace or a ConstructionPlane; the offset runs
-  // along its normal. False for anything else.
+  // along its normal. False for anything else, and for an offset that is
+  // not finite or puts the plane farther than 10 km from the model origin.
   virtual bool setByOffset(const core::Ptr<core::Base>& planarEntity,
                            const core::Ptr<core::ValueInput>& offset) = 0;
 };

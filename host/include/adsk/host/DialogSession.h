@@ -6,13 +6,16 @@
 // taken back, a cleared selection, a typed value, a ticked or cleared box.
 // Hidden or disabled inputs (or inputs in a hidden or disabled group) cannot
 // be changed, just as in the host; faults injected for the add-in's calls
-// do not touch the user's changes. OK asks the validateInputs event first
-// when the inputs changed since the last validation, and is refused while
-// the last validation said no; it raises execute, then destroy. Cancel
-// raises destroy. A selection's minimum count is not enforced by OK.
+// do not touch the user's changes. As the host keeps its OK button up to
+// date, the validateInputs event is raised once the dialog is built, after
+// every change, and again when OK is pressed; OK is refused when that last
+// answer is no, and otherwise raises execute, then destroy. Cancel raises
+// destroy. A selection's minimum count is not enforced by OK.
 //
-// What the handlers let out of notify is caught, as the host does, and kept
-// in handlerFailures(). A session dropped while open raises nothing.
+// What the handlers let out of notify is caught, as the host does: it is
+// kept in handlerFailures() and shown to the user in a message box, and the
+// dialog goes on (OK still closes it). A session dropped while open raises
+// nothing.
 #pragma once
 
 #include <adsk/core/Base.h>
@@ -57,6 +60,14 @@ class DialogSession {
   bool typeValue(const std::string& inputId, const std::string& expression);
   bool setChecked(const std::string& inputId, bool value);
 
+  // What the user sees of an input: shown (it and every group around it
+  // visible) and enabled (it and every group around it enabled); false for
+  // a missing input.
+  bool isShown(const std::string& inputId) const;
+  bool isEnabled(const std::string& inputId) const;
+  // Whether the OK button is enabled: the last validation's answer.
+  bool isOKEnabled() const { return open_ && okEnabled_; }
+
   // Raises validateInputs; whether the handlers allow OK.
   bool validate();
   // False, and nothing raised, when the dialog is closed or OK is not allowed.
@@ -73,8 +84,8 @@ class DialogSession {
 
   core::Ptr<core::Command> command_;
   bool open_ = false;
-  // The answer of the last validation, none since the last change.
-  std::optional<bool> validated_;
+  // The answer of the last validation.
+  bool okEnabled_ = false;
 };
 
 // What the host knows of a dialog that its programming interface does not
