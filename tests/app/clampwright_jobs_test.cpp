@@ -104,6 +104,10 @@ struct JobCase {
   // Empty: the built-in sample.
   std::string part;
   std::vector<std::string> arguments;
+  // Progress the run must print, and progress it must not; empty for none
+  // in particular.
+  std::string progress;
+  std::string noProgress;
 };
 
 class ClampwrightJobs : public ClampwrightTest, public ::testing::WithParamInterface<JobCase> {};
@@ -116,6 +120,9 @@ TEST_P(ClampwrightJobs, WriteJawsThatHoldThePart) {
   if (!GetParam().part.empty()) arguments.insert(arguments.begin(), testData(GetParam().part));
   const ProgramRun run = clampwright(arguments);
   ASSERT_EQ(run.code, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find(GetParam().progress), std::string::npos) << run.out;
+  if (!GetParam().noProgress.empty())
+    EXPECT_EQ(run.out.find(GetParam().noProgress), std::string::npos) << run.out;
   EXPECT_EQ(entries("out"), kOutputFiles);
   EXPECT_EQ(entries("."), (std::vector<std::string>{"inputs", "out"}));
 
@@ -167,14 +174,20 @@ TEST_P(ClampwrightJobs, WriteJawsThatHoldThePart) {
 
 INSTANTIATE_TEST_SUITE_P(
     RealParts, ClampwrightJobs,
-    ::testing::Values(JobCase{"Sample", "", {}},
-                      JobCase{
-                          "FeatureBlockWithClearance",
-                          "trimesh_featuretype.STEP",
-                          {"--spindle", "+z", "--opening", "-x", "--clearance", "0.5", "--interlock", "off"}},
-                      JobCase{"Plate", "nist_ctc_01_asme1_rd.stp", {"--spindle", "+z", "--opening", "+y"}},
-                      JobCase{"Bracket", "nist_ftc_10_asme1_rb.stp", {"--spindle", "+z", "--opening", "+y"}},
-                      JobCase{"Screw", "occt_screw.step", {"--spindle", "+z", "--opening", "+y"}}),
+    ::testing::Values(
+        JobCase{"Sample", "", {}},
+        JobCase{"FeatureBlockWithClearance",
+                "trimesh_featuretype.STEP",
+                {"--spindle", "+z", "--opening", "-x", "--clearance", "0.5", "--interlock", "off"}},
+        JobCase{"Plate", "nist_ctc_01_asme1_rd.stp", {"--spindle", "+z", "--opening", "+y"}},
+        JobCase{"Bracket", "nist_ftc_10_asme1_rb.stp", {"--spindle", "+z", "--opening", "+y"}},
+        JobCase{"Screw", "occt_screw.step", {"--spindle", "+z", "--opening", "+y"}},
+        // Two layers: from the bottom to the vertex picked by a point, and
+        // on to the top.
+        JobCase{"ScrewInTwoLayers",
+                "occt_screw.step",
+                {"--spindle", "+z", "--opening", "+y", "--multilevel", "on", "--z-level", "-17.9,-0.8,-20"},
+                "] layer 2, slice 0\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
