@@ -36,6 +36,8 @@ using adsk::fusion::BRepBody;
 using Bodies = std::vector<Ptr<BRepBody>>;
 
 const char kCommandId[] = "Brannik_Gripnests_Cmd";
+constexpr double kCubicMillimetresPerCubicCentimetre =
+    kMillimetresPerCentimetre * kMillimetresPerCentimetre * kMillimetresPerCentimetre;
 // The host refuses a file that reads but holds no solid with a message that
 // gives this reason.
 const char kNoSolidReason[] = "no solid";
@@ -179,6 +181,50 @@ std::string formatted(const char* format, double value) {
   return text;
 }
 
+// The jaws of a job that built: both there and cut, and no tool body left
+// over among the bodies the job made (hidden slices of a layered job aside).
+// Throws RunError (kJobNotBuilt) otherwise.
+Bodies builtJaws(const DialogPlayer& dialog, const Bodies& made, const std::vector<double>& volumesBefore,
+                 const adsk::host::DialogSession& session) {
+  const Bodies jaws = jawsOf(dialog, made);
+  std::vector<std::string> faults;
+  if (jaws.size() < 2) faults.push_back("no two jaw bodies");
+  for (size_t i = 0; i < jaws.size(); ++i)
+    if (!jaws[i]->isValid() || jaws[i]->volume() >= volumesBefore[i] * (1.0 - kUncutVolumeFraction))
+      faults.push_back("jaw " + std::to_string(i + 1) + " left uncut");
+  size_t leftOver = 0;
+  for (const Ptr<BRepBody>& body : made)
+    if (body->isLightBulbOn() && std::find(jaws.begin(), jaws.end(), body) == jaws.end()) ++leftOver;
+  if (leftOver > 0) faults.push_back(std::to_string(leftOver) + " tool bodies left over");
+  if (faults.empty() && session.handlerFailures().empty()) return jaws;
+  std::string what;
+  for (const std::string& fault : faults) what += (what.empty() ? "" : ", ") + fault;
+  throw RunError(kJobNotBuilt, "the job did not build: " + (what.empty() ? "a handler failed" : what));
+}
+
+void printSummary(std::ostream& out, const DialogPlayer& dialog, const Bodies& jaws,
+                  const std::vector<double>& volumesBefore, double clearance, const Progress& progress) {
+  out << "\nsummary\n";
+  for (size_t i = 0; i < jaws.size(); ++i)
+    out << "  jaw " << i + 1 << ": "
+        << formatted("%.3f", volumesBefore[i] * kCubicMillimetresPerCubicCentimetre)
+        << " mm3 before the cut, "
+        << formatted("%.3f", jaws[i]->volume() * kCubicMillimetresPerCubicCentimetre) << " mm3 after\n";
+  Ptr<adsk::core::Vector3D> spindle = planarNormal(dialog.spindleFace());
+  const auto partExtent = extentAlong(dialog.part(), spindle);
+  const auto jawExtent = extentAlong(jaws[0], spindle);
+  if (partExtent && jawExtent)
+    out << "  pocket depth: "
+        << formatted("%.3f", ((*jawExtent)[1] - (*partExtent)[0]) * kMillimetresPerCentimetre)
+        << " mm (the jaws' top above the part's bottom)\n";
+  out << "  clearance: " << formatted("%.3f", clearance) << " mm\n";
+  out << "  relief holes drilled: " << reliefHoles() << "\n";
+  out << "  time per phase:";
+  for (const auto& [phase, seconds] : progress.totals())
+    out << "\n    " << phase << ": " << formatted("%.3f", seconds) << " s";
+  out << std::endl;
+}
+
 }  // namespace
 
 void listPartFaces(const Options& options, const Installation& installation, std::ostream& out) {
@@ -226,7 +272,8 @@ void runJob(const Options& options, const Installation& installation, std::ostre
   const Bodies jawsBefore = dialog.pickedJaws();
   std::vector<double> volumesBefore;
   for (const Ptr<BRepBody>& jaw : jawsBefore) volumesBefore.push_back(jaw->volume());
-  if (jawsBefore.empty()) volumesBefore.assign(2, stock[0] * stock[1] * stock[2] / 1000.0);
+  if (jawsBefore.empty())
+    volumesBefore.assign(2, stock[0] * stock[1] * stock[2] / kCubicMillimetresPerCubicCentimetre);
   const size_t bodiesBefore = rootBodies().size();
 
   progress.start(jawsBefore.empty() ? "jaw stock" : "build");
@@ -239,45 +286,12 @@ void runJob(const Options& options, const Installation& installation, std::ostre
   for (const std::string& failure : session.handlerFailures())
     out << "host: a handler failed: " << failure << "\n";
 
-  // The outcome, read from the design.
-  const Bodies made = bodiesAfter(bodiesBefore);
-  const Bodies jaws = jawsOf(dialog, made);
-  std::vector<std::string> faults;
-  if (jaws.size() < 2) faults.push_back("no two jaw bodies");
-  for (size_t i = 0; i < jaws.size(); ++i)
-    if (!jaws[i]->isValid() || jaws[i]->volume() >= volumesBefore[i] * (1.0 - kUncutVolumeFraction))
-      faults.push_back("jaw " + std::to_string(i + 1) + " left uncut");
-  size_t leftOver = 0;
-  for (const Ptr<BRepBody>& body : made)
-    if (body->isLightBulbOn() && std::find(jaws.begin(), jaws.end(), body) == jaws.end()) ++leftOver;
-  if (leftOver > 0) faults.push_back(std::to_string(leftOver) + " tool bodies left over");
-  if (!faults.empty() || !session.handlerFailures().empty()) {
-    std::string what;
-    for (const std::string& fault : faults) what += (what.empty() ? "" : ", ") + fault;
-    throw RunError(kJobNotBuilt, "the job did not build: " + (what.empty() ? "a handler failed" : what));
-  }
+  const Bodies jaws = builtJaws(dialog, bodiesAfter(bodiesBefore), volumesBefore, session);
 
   progress.start("export");
   exportAll(jaws);
   progress.finish();
-
-  out << "\nsummary\n";
-  for (size_t i = 0; i < jaws.size(); ++i)
-    out << "  jaw " << i + 1 << ": " << formatted("%.3f", volumesBefore[i] * 1000.0)
-        << " mm3 before the cut, " << formatted("%.3f", jaws[i]->volume() * 1000.0) << " mm3 after\n";
-  Ptr<adsk::core::Vector3D> spindle = planarNormal(dialog.spindleFace());
-  const auto partExtent = extentAlong(dialog.part(), spindle);
-  const auto jawExtent = extentAlong(jaws[0], spindle);
-  if (partExtent && jawExtent)
-    out << "  pocket depth: "
-        << formatted("%.3f", ((*jawExtent)[1] - (*partExtent)[0]) * kMillimetresPerCentimetre)
-        << " mm (the jaws' top above the part's bottom)\n";
-  out << "  clearance: " << formatted("%.3f", clearance) << " mm\n";
-  out << "  relief holes drilled: " << reliefHoles() << "\n";
-  out << "  time per phase:";
-  for (const auto& [phase, seconds] : progress.totals())
-    out << "\n    " << phase << ": " << formatted("%.3f", seconds) << " s";
-  out << std::endl;
+  printSummary(out, dialog, jaws, volumesBefore, clearance, progress);
 }
 
 }  // namespace clampwright
