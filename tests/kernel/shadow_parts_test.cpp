@@ -174,14 +174,27 @@ TEST_P(ShadowOfPart, IsSoundAndCoversTheProjectedMesh) {
               facts.curves.circles, facts.curves.ellipses, facts.curves.bsplines, facts.area, estimate);
 }
 
+std::string partAlongAxisName(const ::testing::TestParamInfo<PartAlongAxis>& tested) {
+  std::string name = std::get<0>(tested.param);
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+  return name + "_along_" + "xyz"[std::get<1>(tested.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Kernel, ShadowOfPart,
                          ::testing::Combine(::testing::ValuesIn(kParts), ::testing::Values(0, 1, 2)),
-                         [](const ::testing::TestParamInfo<PartAlongAxis>& tested) {
-                           std::string name = std::get<0>(tested.param);
-                           std::replace_if(
-                               name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
-                           return name + "_along_" + "xyz"[std::get<1>(tested.param)];
-                         });
+                         partAlongAxisName);
+
+// A large part in the directions where its shadow was once refused (a
+// circle's arc of no length in the file; a split that failed in the plane's
+// own axes), and one more. (nist_ctc_02 along z, refused while area
+// integration was too loose to tell a gap in the regions from rounding, is
+// checked by a whole pocket in the host's tests.)
+INSTANTIATE_TEST_SUITE_P(KernelLargeParts, ShadowOfPart,
+                         ::testing::Values(PartAlongAxis{"nist_ctc_05_asme1_rd.stp", 0},
+                                           PartAlongAxis{"nist_ctc_05_asme1_rd.stp", 1},
+                                           PartAlongAxis{"nist_ctc_05_asme1_rd.stp", 2}),
+                         partAlongAxisName);
 
 }  // namespace
 }  // namespace kernel

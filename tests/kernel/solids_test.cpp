@@ -8,10 +8,13 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
 #include <Bnd_Box.hxx>
 #include <TopExp_Explorer.hxx>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "kernel/regions.h"
 #include "sketch_fixture.h"
@@ -74,7 +77,7 @@ TEST(ExtrudeRegions, SweepsBySidesAlongTheNormal) {
 }
 
 // The profiles of a sketch, as a host extrusion receives them: pieces of one
-// outline fuse into one body, separate outlines stay separate bodies.
+// outline make one body, separate outlines stay separate bodies.
 TEST(ExtrudeRegions, FusesTouchingProfilesIntoOneSolid) {
   const Sketch sketch = tiltedSketch();
   const std::vector<TopoDS_Edge> edges =
@@ -87,12 +90,16 @@ TEST(ExtrudeRegions, FusesTouchingProfilesIntoOneSolid) {
   for (const TopoDS_Solid& solid : solids) {
     EXPECT_TRUE(BRepCheck_Analyzer(solid).IsValid());
     const double volume = volumeOf(solid);
-    if (std::abs(volume - 1 * 0.5) < 1e-9) continue;  // the square with its disc
-    EXPECT_NEAR(volume, 7 * 0.5, 1e-9);
-    // The overlap's three profiles leave no inner faces behind: eight sides
-    // and two caps.
     int faces = 0;
     for (TopExp_Explorer it(solid, TopAbs_FACE); it.More(); it.Next()) ++faces;
+    // The prism of the united outline, with no inner faces left behind: the
+    // square with its disc has four sides and two caps, the overlap's three
+    // profiles eight sides and two caps.
+    if (std::abs(volume - 1 * 0.5) < 1e-9) {
+      EXPECT_EQ(faces, 6);
+      continue;
+    }
+    EXPECT_NEAR(volume, 7 * 0.5, 1e-9);
     EXPECT_EQ(faces, 10);
   }
 }
@@ -140,6 +147,27 @@ TEST(CutSolids, RemovesTheUnionOfAllToolsAtOnce) {
   const std::optional<TopoDS_Shape> untouched = cutSolids(target, {});
   ASSERT_TRUE(untouched);
   EXPECT_NEAR(volumeOf(*untouched), 80, 1e-9);
+}
+
+TopoDS_Shape fixture(const std::string& name) {
+  TopoDS_Shape shape;
+  BRep_Builder builder;
+  BRepTools::Read(shape, (std::string(GRIPNESTS_TEST_DATA) + "/multi_tool_cut/" + name).c_str(), builder);
+  return shape;
+}
+
+// Two tools sharing most of their faces, where one plain boolean removes a
+// thirtieth of what is due without an error: the checked cut removes the
+// right volume, or refuses.
+TEST(CutSolids, RemovesWhatTheToolsShareOrRefuses) {
+  const TopoDS_Shape jaw = fixture("jaw2_uncut.brep");
+  const std::vector<TopoDS_Shape> tools{fixture("tool0.brep"), fixture("tool1.brep")};
+  ASSERT_FALSE(jaw.IsNull() || tools[0].IsNull() || tools[1].IsNull());
+  const double due = 35846.07;  // the volume the jaw shares with the fused tools
+  const std::optional<TopoDS_Shape> cut = cutSolids(jaw, tools);
+  if (!cut) GTEST_SKIP() << "the cut refused";
+  EXPECT_TRUE(BRepCheck_Analyzer(*cut).IsValid());
+  EXPECT_NEAR(volumeOf(jaw) - volumeOf(*cut), due, 1e-6 * due);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <GProp_GProps.hxx>
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 
 namespace kernel {
@@ -16,5 +17,11 @@ double surfaceArea(const TopoDS_Shape& shape);
 
 // The volume enclosed by the shape's solids.
 double solidVolume(const TopoDS_Shape& shape);
+
+// The signed area of a planar face about its own normal (negative when its
+// outer loop winds the wrong way), by Green's theorem along its edges:
+// accurate to rounding also where long B-splines bound it, and the same in
+// every frame.
+double planarFaceArea(const TopoDS_Face& face);
 
 }  // namespace kernel

@@ -44,7 +44,8 @@ struct Conic {
 
 // The image of c + A cos t + B sin t over [first, last] (the affine image of
 // a conic is one again): its principal semi-axes M and N are A and B turned
-// by t* with tan 2t* = 2 A.B / (|A|^2 - |B|^2). When N is within the tolerance
+// by t* with tan 2t* = 2 A.B / (|A|^2 - |B|^2). An image no longer than
+// kCollapsedImage is a point. When N is within the tolerance
 // of nothing, the conic is seen edge-on and covers the segment between its
 // extreme points along M; when |M| and |N| agree within it, a circle. The
 // image conic runs counter-clockwise about the normal, so its parameter is
@@ -57,7 +58,9 @@ std::vector<ImageCurve> conicImage(const Conic& conic, double first, double last
   const double turn = 0.5 * std::atan2(2 * a.Dot(b), a.SquareMagnitude() - b.SquareMagnitude());
   const gp_Vec m = a * std::cos(turn) + b * std::sin(turn);
   const gp_Vec n = b * std::cos(turn) - a * std::sin(turn);
-  if (m.Magnitude() < kCollapsedImage) return {};
+  // The image's speed is at most |M|: a short arc (some files hold arcs of no
+  // length that are not marked degenerate) has a short image.
+  if (m.Magnitude() * (last - first) < kCollapsedImage) return {};
 
   if (n.Magnitude() <= tolerance) {
     // Abscissa along M: |M| cos(t - t*), extreme where t - t* is a multiple of pi.

@@ -13,7 +13,6 @@
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepTools.hxx>
-#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2dHatch_Hatcher.hxx>
@@ -29,8 +28,8 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
-#include <TopoDS_Compound.hxx>
 #include <TopoDS_Face.hxx>
+#include <algorithm>
 #include <cmath>
 
 namespace kernel::shadow {
@@ -43,6 +42,9 @@ constexpr double kHatchConfusion = 1e-8;
 // An iso-curve this close (in parameter) to the bounds of the face's domain
 // runs along the face's boundary, whose edges are projected anyway.
 constexpr double kOnDomainBound = 1e-9;
+// A tangent whose image is shorter than this fraction of it (or of 1 cm)
+// points too nearly along the view to give a face's own in-plane axis.
+constexpr double kOwnAxisLength = 1e-3;
 
 // An iso-curve of a surface: the curve at u = value (running along v) or at
 // v = value (running along u).
@@ -155,13 +157,33 @@ bool addIsoEdges(const TopoDS_Face& face, const BRepAdaptor_Surface& surface, co
   return true;
 }
 
-// Outlines of the given faces by hidden-line removal, as 3D edges.
-void addHiddenLineOutlines(const TopoDS_Shape& faces, const PlaneProjection& projection,
+// The frame that hidden-line removal sees a face in: its outlines are
+// approximations, which change with the frame, so the frame is the face's
+// own (a point of its surface and the image of a tangent there) and moves
+// with it, whatever the plane's in-plane axes.
+gp_Ax2 ownFrame(const TopoDS_Face& face, const PlaneProjection& projection) {
+  const BRepAdaptor_Surface surface(face, Standard_False);
+  double uMin = 0, uMax = 0, vMin = 0, vMax = 0;
+  BRepTools::UVBounds(face, uMin, uMax, vMin, vMax);
+  gp_Pnt point;
+  gp_Vec du, dv;
+  surface.D1(0.5 * (uMin + uMax), 0.5 * (vMin + vMax), point, du, dv);
+  const gp_Dir& normal = projection.normal();
+  for (const gp_Vec& tangent : {du, dv}) {
+    const gp_Vec across = projection.vector(tangent);
+    if (across.Magnitude() > kOwnAxisLength * std::max(1.0, tangent.Magnitude()))
+      return gp_Ax2(projection.point(point), normal, gp_Dir(across));
+  }
+  return gp_Ax2(projection.point(point), normal);
+}
+
+// Outlines of each face by hidden-line removal in the face's own frame, as
+// 3D edges.
+void addHiddenLineOutlines(const TopoDS_Face& face, const PlaneProjection& projection,
                            std::vector<TopoDS_Edge>& edges) {
   Handle(HLRBRep_Algo) algorithm = new HLRBRep_Algo();
-  algorithm->Add(faces);
-  algorithm->Projector(HLRAlgo_Projector(
-      gp_Ax2(projection.frame().Location(), projection.normal(), projection.frame().XDirection())));
+  algorithm->Add(face);
+  algorithm->Projector(HLRAlgo_Projector(ownFrame(face, projection)));
   algorithm->Update();
   HLRBRep_HLRToShape toShape(algorithm);
   for (const bool visible : {true, false}) {
@@ -177,10 +199,6 @@ void addHiddenLineOutlines(const TopoDS_Shape& faces, const PlaneProjection& pro
 std::optional<std::vector<TopoDS_Edge>> outlines(const TopoDS_Shape& shape,
                                                  const PlaneProjection& projection) {
   std::vector<TopoDS_Edge> edges;
-  BRep_Builder builder;
-  TopoDS_Compound others;
-  builder.MakeCompound(others);
-  bool anyOther = false;
   TopTools_IndexedMapOfShape faces;
   TopExp::MapShapes(shape, TopAbs_FACE, faces);
   for (int i = 1; i <= faces.Extent(); ++i) {
@@ -188,14 +206,12 @@ std::optional<std::vector<TopoDS_Edge>> outlines(const TopoDS_Shape& shape,
     const BRepAdaptor_Surface surface(face, Standard_False);
     const std::optional<std::vector<Iso>> isos = isoOutlines(surface, projection.normal());
     if (!isos) {
-      builder.Add(others, face);
-      anyOther = true;
+      addHiddenLineOutlines(face, projection, edges);
       continue;
     }
     for (const Iso& iso : *isos)
       if (!addIsoEdges(face, surface, iso, edges)) return std::nullopt;
   }
-  if (anyOther) addHiddenLineOutlines(others, projection, edges);
   return edges;
 }
 

@@ -10,8 +10,10 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "kernel/debug_note.h"
 #include "kernel/shadow/image.h"
 #include "kernel/shadow/outline.h"
 #include "kernel/shadow/regions.h"
@@ -33,9 +35,13 @@ bool onLineOrConic(const TopoDS_Edge& edge) {
 
 std::optional<TopoDS_Compound> projectShadow(const TopoDS_Shape& shape, const gp_Pln& plane) {
   try {
+    const DebugClock clock;
     const shadow::PlaneProjection projection(plane);
     const std::optional<std::vector<TopoDS_Edge>> outlines = shadow::outlines(shape, projection);
-    if (!outlines) return std::nullopt;
+    if (!outlines) {
+      debugNote("shadow: a curved face's boundary could not be read to trim its outlines");
+      return std::nullopt;
+    }
     TopTools_IndexedMapOfShape edges;
     TopExp::MapShapes(shape, TopAbs_EDGE, edges);
     std::vector<TopoDS_Edge> sources;
@@ -46,9 +52,14 @@ std::optional<TopoDS_Compound> projectShadow(const TopoDS_Shape& shape, const gp
     shadow::EdgeImages images(projection);
     images.addWalls(shape);
     for (const TopoDS_Edge& source : sources)
-      if (!images.add(source)) return std::nullopt;
+      if (!images.add(source)) {
+        debugNote("shadow: an edge has no curve whose image can be made");
+        return std::nullopt;
+      }
+    clock.note("shadow: " + std::to_string(images.edges().size()) + " images of edges and outlines");
     return shadow::coveredRegions(images.edges(), shape, projection);
-  } catch (const Standard_Failure&) {
+  } catch (const Standard_Failure& failure) {
+    debugNote(std::string("shadow: OCCT failed: ") + failure.GetMessageString());
     return std::nullopt;
   }
 }

@@ -19,8 +19,9 @@ namespace kernel {
 // number of lumps) along plane.Axis() onto `plane`: planar faces lying in the
 // plane, each with its outer wire (counter-clockwise about the plane's normal)
 // and hole wires, in a fixed geometric order. A shape without faces casts an
-// empty compound. Empty optional when the shadow cannot be computed reliably:
-// never a wrong answer.
+// empty compound. Empty optional when the shadow cannot be computed reliably
+// (the reason goes to the kernel's debug notes, debug_note.h): never a wrong
+// answer.
 std::optional<TopoDS_Compound> projectShadow(const TopoDS_Shape& shape, const gp_Pln& plane);
 
 }  // namespace kernel
