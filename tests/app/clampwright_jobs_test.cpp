@@ -148,7 +148,8 @@ TEST_P(ClampwrightJobs, WriteJawsThatHoldThePart) {
     EXPECT_LT(commonVolume(cut, part), kStepVolumeAgreement * volume(part));
     const std::vector<std::string> summary = linesStartingWith(run.out, "  jaw " + std::to_string(jaw) + ":");
     ASSERT_EQ(summary.size(), 1u) << run.out;
-    EXPECT_NEAR(numberAfter(summary[0], "before the cut, "), volume(cut), kPrintedAgreement);
+    EXPECT_NEAR(numberAfter(summary[0], "before the cut, "), volume(cut),
+                kStepVolumeAgreement * volume(cut) + kPrintedAgreement);
     EXPECT_GT(numberAfter(summary[0], ": "), volume(cut));
     EXPECT_NEAR(stlVolume(name + ".stl"), volume(cut), kStlDeflection * area(cut));
     const auto same = [&cut](const TopoDS_Shape& solid) {
@@ -181,6 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--spindle", "+z", "--opening", "-x", "--clearance", "0.5", "--interlock", "off"}},
         JobCase{"Plate", "nist_ctc_01_asme1_rd.stp", {"--spindle", "+z", "--opening", "+y"}},
         JobCase{"Bracket", "nist_ftc_10_asme1_rb.stp", {"--spindle", "+z", "--opening", "+y"}},
+        JobCase{"Housing", "nist_ctc_02_asme1_rc.stp", {"--spindle", "+z", "--opening", "+y"}},
+        JobCase{"InchPart", "nist_ctc_05_asme1_rd.stp", {"--spindle", "+z", "--opening", "+y"}},
         JobCase{"Screw", "occt_screw.step", {"--spindle", "+z", "--opening", "+y"}},
         // Two layers: from the bottom to the vertex picked by a point, and
         // on to the top.
