@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Sets up and builds the project, checks the sources' formatting, then runs
-# the whole test suite, and runs it again in a sanitizer build.
+# Sets up and builds the project, checks the sources' formatting and include
+# boundaries, then runs the whole test suite, and runs it again in a sanitizer
+# build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/check_format.sh
+scripts/check_boundaries.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
 # The same suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "util/phase_timing.h"
+
 namespace util {
 namespace {
 
@@ -23,6 +25,7 @@ Ptr<DistanceExtentDefinition> distance_extent(double distance) {
 template <class SetExtent>
 bool extrude_new_body_with(Ptr<BRepBodies>& out, const Ptr<adsk::core::Base>& profiles,
                            SetExtent set_extent) {
+  ScopedPhase phase("extrusions");
   Ptr<Features> features = root_component()->features();
   Ptr<ExtrudeFeatures> extrudes = features->extrudeFeatures();
   if (!extrudes) return false;

@@ -9,6 +9,7 @@
 #include "util/design_helpers.h"
 #include "util/interlock_prevention.h"
 #include "util/measuring.h"
+#include "util/phase_timing.h"
 #include "util/relief_holes.h"
 #include "util/section_sketch.h"
 #include "util/silhouette_steps.h"
@@ -49,6 +50,51 @@ bool measure_jaw(const Ptr<ObjectCollection>& jaws, size_t index, const Gripnest
   return true;
 }
 
+// What measuring finds, in the measuring sketch's frame: the heights of the
+// part's horizontal edges, its box, the jaw frame and the jaws' extents.
+struct Measurements {
+  double zmin = 0.0, zmax = 0.0;
+  double xmin = 0.0, xmax = 0.0, ymin = 0.0, ymax = 0.0;
+  Ptr<adsk::core::Matrix3D> M, Minv;
+  JawExtents jaw1{}, jaw2{};
+  // The part's height above the silhouette plane.
+  double top() const { return zmax - zmin; }
+};
+
+// Measures in a temporary sketch on the spindle face, deleted with its
+// plane afterwards; on false both stay in the design.
+bool measure(const Ptr<BRepBody>& part, const Ptr<ObjectCollection>& jaws,
+             const GripnestsOrientation& orientation, Measurements& m) {
+  ScopedPhase phase("measuring");
+  Ptr<ConstructionPlane> measuring_plane = orientation.createSpindleFacePlane();
+  if (!measuring_plane) return false;
+  Ptr<Sketch> measuring = root_component()->sketches()->add(Ptr<adsk::core::Base>(measuring_plane));
+  if (!measuring) return false;
+  measuring->name("temp_measuring");
+  m.M = orientation.getJawFrameTransform(measuring);
+  m.Minv = m.M->copy();
+  m.Minv->invert();
+
+  if (!get_z_range_of_horizontal_edges(measuring, part, m.zmin, m.zmax)) return false;
+  log_info(range_line(" min/max z", m.zmin, m.zmax));
+
+  Ptr<adsk::core::OrientedBoundingBox3D> part_box = get_sketch_aligned_bounding_box(measuring, part);
+  if (!part_box) return false;
+  Ptr<Point3D> part_centre = measuring->modelToSketchSpace(part_box->centerPoint());
+  m.xmin = part_centre->x() - part_box->length() * 0.5;
+  m.xmax = part_centre->x() + part_box->length() * 0.5;
+  m.ymin = part_centre->y() - part_box->width() * 0.5;
+  m.ymax = part_centre->y() + part_box->width() * 0.5;
+  log_info(range_line(" min/max x", m.xmin, m.xmax));
+  log_info(range_line(" min/max y", m.ymin, m.ymax));
+
+  if (!measure_jaw(jaws, 0, orientation, measuring, m.Minv, m.jaw1)) return false;
+  if (!measure_jaw(jaws, 1, orientation, measuring, m.Minv, m.jaw2)) return false;
+  measuring->deleteMe();
+  measuring_plane->deleteMe();
+  return true;
+}
+
 }  // namespace
 
 bool Gripnest::create(const Ptr<BRepBody>& part, const Ptr<ObjectCollection>& jaws,
@@ -65,68 +111,41 @@ bool Gripnest::create(const Ptr<BRepBody>& part, const Ptr<ObjectCollection>& ja
   Ptr<BRepBody> jaw1 = jaws->item(0);
   Ptr<BRepBody> jaw2 = jaws->item(1);
   if (!jaw1 || !jaw2) return false;
+  ScopedPhase phase("cuts");
   if (!combine_cut(jaw1, tools, true)) return false;
   return combine_cut(jaw2, tools, false);
 }
 
-// Measuring happens in a temporary sketch on the spindle face; the later
-// sketches lie on planes parallel to it and share its in-plane axes, so the
-// part's box and the jaw frame measured there hold for them too. The
-// silhouette plane passes through the part's lowest horizontal edges, so
-// heights above it run from 0 to top.
+// The sketches after measuring lie on planes parallel to the measuring
+// sketch's and share its in-plane axes, so the part's box and the jaw frame
+// measured there hold for them too. The silhouette plane passes through the
+// part's lowest horizontal edges, so heights above it run from 0 to top.
 bool Gripnest::create_silhouette(const Ptr<BRepBody>& part, const Ptr<ObjectCollection>& jaws,
                                  const GripnestsOrientation& orientation, const GripnestsParams& params,
                                  Ptr<ObjectCollection>& out) {
   const bool multi_level = params.multi_level;
   const bool interlock_prevention = params.interlock_prevention;
 
-  // Measuring.
-  Ptr<ConstructionPlane> measuring_plane = orientation.createSpindleFacePlane();
-  if (!measuring_plane) return false;
-  Ptr<Sketch> measuring = root_component()->sketches()->add(Ptr<adsk::core::Base>(measuring_plane));
-  if (!measuring) return false;
-  measuring->name("temp_measuring");
-  const Ptr<adsk::core::Matrix3D> M = orientation.getJawFrameTransform(measuring);
-  const Ptr<adsk::core::Matrix3D> Minv = M->copy();
-  Minv->invert();
-
-  double zmin = 0.0, zmax = 0.0;
-  if (!get_z_range_of_horizontal_edges(measuring, part, zmin, zmax)) return false;
-  const double top = zmax - zmin;
-  log_info(range_line(" min/max z", zmin, zmax));
-
-  Ptr<adsk::core::OrientedBoundingBox3D> part_box = get_sketch_aligned_bounding_box(measuring, part);
-  if (!part_box) return false;
-  Ptr<Point3D> part_centre = measuring->modelToSketchSpace(part_box->centerPoint());
-  const double xmin = part_centre->x() - part_box->length() * 0.5;
-  const double xmax = part_centre->x() + part_box->length() * 0.5;
-  const double ymin = part_centre->y() - part_box->width() * 0.5;
-  const double ymax = part_centre->y() + part_box->width() * 0.5;
-  log_info(range_line(" min/max x", xmin, xmax));
-  log_info(range_line(" min/max y", ymin, ymax));
-
-  JawExtents jaw1{}, jaw2{};
-  if (!measure_jaw(jaws, 0, orientation, measuring, Minv, jaw1)) return false;
-  if (!measure_jaw(jaws, 1, orientation, measuring, Minv, jaw2)) return false;
-  measuring->deleteMe();
-  measuring_plane->deleteMe();
-
-  const ReliefHolesClosure relief{params, orientation, Minv, jaw1.ymin, jaw2.ymin, jaw1.ymax, jaw2.ymax};
-  const InterlockClosure interlock{orientation, Minv, M, jaw1.ymin, jaw2.ymin, jaw1.ymax, jaw2.ymax};
+  Measurements m;
+  if (!measure(part, jaws, orientation, m)) return false;
+  const ReliefHolesClosure relief{params,      orientation, m.Minv,     m.jaw1.ymin,
+                                  m.jaw2.ymin, m.jaw1.ymax, m.jaw2.ymax};
+  const InterlockClosure interlock{orientation, m.Minv,      m.M,        m.jaw1.ymin,
+                                   m.jaw2.ymin, m.jaw1.ymax, m.jaw2.ymax};
   const SilhouetteContext context{params, interlock_prevention, relief, interlock, out};
 
   // Building: the part's outline on the silhouette plane.
   const Ptr<ConstructionPlane> silhouette_plane =
-      create_offset_plane(orientation.createSpindleFacePlane(), zmin);
+      create_offset_plane(orientation.createSpindleFacePlane(), m.zmin);
   if (!silhouette_plane) return false;
   const Ptr<Sketch> silhouette = add_named_sketch(silhouette_plane, "silhouette");
   if (!silhouette) return false;
   if (!create_slice_sketch(part, silhouette, params)) return false;
 
   if (multi_level) {
-    if (!build_layers(context, {part, silhouette_plane, silhouette, top, xmin, xmax, ymin, ymax}))
+    if (!build_layers(context, {part, silhouette_plane, silhouette, m.top(), m.xmin, m.xmax, m.ymin, m.ymax}))
       return false;
-  } else if (build_section_tool_bodies(context, silhouette, silhouette_plane, top, "") !=
+  } else if (build_section_tool_bodies(context, silhouette, silhouette_plane, m.top(), "") !=
              SectionOutcome::built) {
     return false;
   }

@@ -14,6 +14,7 @@
 #include "util/design_helpers.h"
 #include "util/gripnest.h"
 #include "util/measuring.h"
+#include "util/phase_timing.h"
 #include "util/section_sketch.h"
 #include "util/silhouette_steps.h"
 
@@ -50,6 +51,20 @@ std::vector<double> picked_levels(const GripnestsParams& params, const Ptr<Sketc
 
 std::string slice_suffix(std::int32_t layer, std::int32_t slice) {
   return "_" + std::to_string(layer) + "_slice_" + std::to_string(slice);
+}
+
+// Cuts a fresh copy of the part down to the layer's slab; when that fails,
+// a second copy down to the slab shrunk at both faces. Copies of failed
+// attempts stay in the design.
+bool slice_layer(const MeasuredPart& measured, double o0, double o1, Ptr<BRepBodies>& slices) {
+  ScopedPhase phase("slicing");
+  for (const double inset : {0.0, kSlicingRetryInset}) {
+    if (Gripnest::create_slicing_body(copy_body_to_root(measured.part), measured.silhouette_plane,
+                                      measured.xmin, measured.ymin, o0, measured.xmax, measured.ymax, o1,
+                                      inset, slices))
+      return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -109,15 +124,7 @@ bool build_layers(const SilhouetteContext& context, const MeasuredPart& measured
     const double o0 = levels[i - 1], o1 = levels[i];
     log_info("Processing layer - o0:" + std::to_string(o0) + " - o1:" + std::to_string(o1));
     Ptr<BRepBodies> slices;
-    bool sliced = Gripnest::create_slicing_body(copy_body_to_root(measured.part), measured.silhouette_plane,
-                                                measured.xmin, measured.ymin, o0, measured.xmax,
-                                                measured.ymax, o1, 0.0, slices);
-    if (!sliced) {
-      sliced = Gripnest::create_slicing_body(copy_body_to_root(measured.part), measured.silhouette_plane,
-                                             measured.xmin, measured.ymin, o0, measured.xmax, measured.ymax,
-                                             o1, kSlicingRetryInset, slices);
-    }
-    if (!sliced) {
+    if (!slice_layer(measured, o0, o1, slices)) {
       ensure_logging().log_message("Intersect failed", 2);
       continue;
     }

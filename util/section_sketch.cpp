@@ -4,6 +4,7 @@
 
 #include "logging/logging.h"
 #include "util/design_helpers.h"
+#include "util/phase_timing.h"
 
 namespace util {
 namespace {
@@ -27,7 +28,10 @@ bool create_slice_sketch(const Ptr<BRepBody>& body, const Ptr<Sketch>& sketch,
   const double clearance = params.all_around_clearance;
   Ptr<SketchCurves> curves = sketch->sketchCurves();
   if (!curves) return false;
-  if (!sketch->project(body)) return false;
+  {
+    ScopedPhase phase("projection");
+    if (!sketch->project(body)) return false;
+  }
   Ptr<adsk::core::Point3D> direction_point =
       adsk::core::Point3D::create(kDirectionPointCoordinate, kDirectionPointCoordinate, 0.0);
   if (!direction_point) return false;
@@ -36,6 +40,7 @@ bool create_slice_sketch(const Ptr<BRepBody>& body, const Ptr<Sketch>& sketch,
   if (!projected) return false;
   for (size_t index = 0; index < curves->count(); ++index) projected->add(curves->item(index));
   if (clearance > 0) {
+    ScopedPhase phase("offset");
     if (!sketch->offset(projected, direction_point, clearance)) return false;
     for (size_t index = 0; index < projected->count(); ++index) {
       Ptr<SketchCurve> curve = projected->item(index);

@@ -4,6 +4,7 @@
 
 #include "logging/logging.h"
 #include "util/design_helpers.h"
+#include "util/phase_timing.h"
 #include "util/section_sketch.h"
 #include "util/silhouette_steps.h"
 
@@ -38,6 +39,7 @@ SectionOutcome build_section_tool_bodies(const SilhouetteContext& context, const
 
   Ptr<Sketch> relief_input = section;
   if (context.interlock_prevention) {
+    ScopedPhase phase("interlock prevention");
     try {
       Ptr<Sketch> interlock = add_named_sketch(plane, "interlock_prevention" + name_suffix);
       if (!interlock) return SectionOutcome::section_given_up;
@@ -48,6 +50,7 @@ SectionOutcome build_section_tool_bodies(const SilhouetteContext& context, const
         append_bodies(context.out, interlock_bodies);
         Ptr<Sketch> closed_outline = add_named_sketch(plane, "silhouette_no_il" + name_suffix);
         if (!closed_outline) return SectionOutcome::section_given_up;
+        ScopedPhase projection("projection");
         closed_outline->project(Ptr<adsk::core::Base>(interlock_bodies->item(0)));
         relief_input = closed_outline;
       }
@@ -59,8 +62,11 @@ SectionOutcome build_section_tool_bodies(const SilhouetteContext& context, const
   Ptr<Sketch> holes = add_named_sketch(plane, "relief_holes" + name_suffix);
   if (!holes) return SectionOutcome::build_failed;
   Ptr<BRepBodies> hole_bodies;
-  if (!context.relief.process_relief_holes(relief_input, holes, height, hole_bodies))
-    return SectionOutcome::build_failed;
+  {
+    ScopedPhase phase("relief holes");
+    if (!context.relief.process_relief_holes(relief_input, holes, height, hole_bodies))
+      return SectionOutcome::build_failed;
+  }
   append_bodies(context.out, hole_bodies);
   return SectionOutcome::built;
 }

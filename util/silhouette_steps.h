@@ -19,6 +19,9 @@
 
 namespace util {
 
+// What the build hands the steps of each section: the options, whether
+// interlock prevention runs, the two capture records and the tool
+// collection.
 struct SilhouetteContext {
   const GripnestsParams& params;
   bool interlock_prevention;

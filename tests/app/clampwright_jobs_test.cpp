@@ -108,6 +108,9 @@ struct JobCase {
   // in particular.
   std::string progress;
   std::string noProgress;
+  // A job of many seconds, which the sanitizer build leaves to the plain one:
+  // it takes no path through the program that the other jobs don't.
+  bool longJob = false;
 };
 
 class ClampwrightJobs : public ClampwrightTest, public ::testing::WithParamInterface<JobCase> {};
@@ -116,6 +119,9 @@ class ClampwrightJobs : public ClampwrightTest, public ::testing::WithParamInter
 // leave the part's room free, cut from the part's bottom up to the jaws' top
 // where the fit put it, and the STL files hold the same solids.
 TEST_P(ClampwrightJobs, WriteJawsThatHoldThePart) {
+#ifdef CLAMPWRIGHT_SANITIZED
+  if (GetParam().longJob) GTEST_SKIP() << "a long job: the plain build runs it";
+#endif
   std::vector<std::string> arguments = GetParam().arguments;
   if (!GetParam().part.empty()) arguments.insert(arguments.begin(), testData(GetParam().part));
   const ProgramRun run = clampwright(arguments);
@@ -182,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--spindle", "+z", "--opening", "-x", "--clearance", "0.5", "--interlock", "off"}},
         JobCase{"Plate", "nist_ctc_01_asme1_rd.stp", {"--spindle", "+z", "--opening", "+y"}},
         JobCase{"Bracket", "nist_ftc_10_asme1_rb.stp", {"--spindle", "+z", "--opening", "+y"}},
-        JobCase{"Housing", "nist_ctc_02_asme1_rc.stp", {"--spindle", "+z", "--opening", "+y"}},
+        JobCase{"Housing", "nist_ctc_02_asme1_rc.stp", {"--spindle", "+z", "--opening", "+y"}, "", "", true},
         JobCase{"InchPart", "nist_ctc_05_asme1_rd.stp", {"--spindle", "+z", "--opening", "+y"}},
         JobCase{"Screw", "occt_screw.step", {"--spindle", "+z", "--opening", "+y"}},
         // Two layers: from the bottom to the vertex picked by a point, and

@@ -56,9 +56,9 @@ class GripnestJob : public test_support::JobTest {
 };
 
 // A 4 x 3 x 2 block with a notch from its +x side (its inner corners at y
-// 1.5, in the gap's band, and 2.5, in jaw 2) and a through-hole. The gap
-// lies at y 1.45 to 1.55; relief holes of 0.4 stay out of the band from
-// 1.21 to 1.79. The pocket must be exactly the outline grown by the
+// 1.5, in the gap's band, and 2.5, in jaw 2) and a through-hole. The
+// proposed gap lies at y 1.2 to 1.8; relief holes of 0.4 stay out of the
+// band from 0.96 to 2.04. The pocket must be exactly the outline grown by the
 // clearance from the floor up, with a hole at each corner outside the band
 // reaching 0.05 below the floor, and nothing else.
 TEST_F(GripnestJob, PocketIsTheGrownOutlineWithReliefHolesOutsideTheGap) {
@@ -79,7 +79,7 @@ TEST_F(GripnestJob, PocketIsTheGrownOutlineWithReliefHolesOutsideTheGap) {
   TopoDS_Shape tool = prism(grown, 0, 2);
   const double kReliefRadius = 0.2, kReliefDepth = 0.05;
   for (const auto& [x, y] : grown) {
-    if (y > 1.21 && y < 1.79) continue;
+    if (y > 0.96 && y < 2.04) continue;
     tool = fuse(tool, BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(x, y, -kReliefDepth), gp::DZ()), kReliefRadius,
                                                2 + kReliefDepth)
                           .Shape());

@@ -1,6 +1,7 @@
-// Whole jobs on the machined parts of tests/data: each comes out as two
-// sound jaws that hold the part's shape and share no volume with it, with
-// the pocket's floor at the part's lowest flat edges.
+// Whole jobs on the machined parts of tests/data, one test per part so that
+// they run side by side: each comes out as two sound jaws that hold the
+// part's shape and share no volume with it, with the pocket's floor at the
+// part's lowest flat edges.
 #include <string>
 
 #include "job_fixture.h"
@@ -17,8 +18,21 @@ using test_support::sharedVolume;
 constexpr double kReliefDepth = 0.05;
 constexpr double kSlab = 0.01;
 
-class RealPartJob : public test_support::JobTest {
+struct RealPart {
+  const char* file;
+  gp_Dir spindle, opening;
+  // The part has no planar face along the opening direction: it is picked
+  // on a helper body, as a user picks it on the vise.
+  bool openingOnHelper;
+  double clearance;
+};
+
+class RealPartJob : public test_support::JobTest, public ::testing::WithParamInterface<RealPart> {
  public:
+  // JobTest's own SetUp and TearDown, not the parameter interface's.
+  void SetUp() override { JobTest::SetUp(); }
+  void TearDown() override { JobTest::TearDown(); }
+
   Ptr<BRepBody> import(const std::string& file) {
     Ptr<adsk::core::ImportManager> importer = adsk::core::Application::get()->importManager();
     EXPECT_TRUE(importer->importToTarget(
@@ -27,44 +41,42 @@ class RealPartJob : public test_support::JobTest {
   }
 };
 
-TEST_F(RealPartJob, EveryPartGivesTwoSoundJawsHoldingItsShape) {
-  struct Case {
-    const char* file;
-    gp_Dir spindle, opening;
-    // The part has no planar face along the opening direction: it is
-    // picked on a helper body, as a user picks it on the vise.
-    bool openingOnHelper;
-    double clearance;
-  } cases[] = {
-      {"nist_ctc_01_asme1_rd.stp", gp::DZ(), gp::DY(), false, 0.0},
-      {"nist_ftc_10_asme1_rb.stp", gp::DZ(), gp::DY(), false, 0.0},
-      {"nist_ftc_11_asme1_rb.stp", gp::DZ(), gp::DY(), true, 0.02},
-      {"occt_screw.step", gp::DZ(), gp::DY(), false, 0.0},
-      {"trimesh_featuretype.STEP", gp::DZ(), gp::DY(), false, 0.02},
-  };
-  for (const Case& c : cases) {
-    restart();
-    Ptr<BRepBody> body = import(c.file);
-    ASSERT_TRUE(body) << c.file;
-    Ptr<BRepBody> openingBody = c.openingOnHelper ? addBox(1, 1, 1, 500, 500, 500) : body;
-    setUpJob(body, faceFacing(body, c.spindle.X(), c.spindle.Y(), c.spindle.Z()),
-             faceFacing(openingBody, c.opening.X(), c.opening.Y(), c.opening.Z()));
-    const double bottom = partHeights().first;
-    util::GripnestsParams params;
-    params.all_around_clearance = c.clearance;
-    ASSERT_TRUE(run(params)) << c.file;
+TEST_P(RealPartJob, GivesTwoSoundJawsHoldingItsShape) {
+  const RealPart& c = GetParam();
+  Ptr<BRepBody> body = import(c.file);
+  ASSERT_TRUE(body);
+  Ptr<BRepBody> openingBody = c.openingOnHelper ? addBox(1, 1, 1, 500, 500, 500) : body;
+  setUpJob(body, faceFacing(body, c.spindle.X(), c.spindle.Y(), c.spindle.Z()),
+           faceFacing(openingBody, c.opening.X(), c.opening.Y(), c.opening.Z()));
+  const double bottom = partHeights().first;
+  util::GripnestsParams params;
+  params.all_around_clearance = c.clearance;
+  ASSERT_TRUE(run(params));
 
-    const TopoDS_Shape jaws[] = {jaw1Shape(), jaw2Shape()};
-    const TopoDS_Shape before[] = {jaw1Before, jaw2Before};
-    for (int j = 0; j < 2; ++j) {
-      EXPECT_TRUE(isValidSolid(jaws[j])) << c.file << " jaw " << j + 1;
-      EXPECT_LT(sharedVolume(jaws[j], partShape), kNoVolume) << c.file << " jaw " << j + 1;
-      // The pocket begins at the floor; below the relief holes the stock is whole.
-      EXPECT_GT(lostBetween(before[j], jaws[j], bottom, bottom + kSlab), 1e-4) << c.file << " jaw " << j + 1;
-      EXPECT_LT(lostBetween(before[j], jaws[j], bottom - 1.0, bottom - kReliefDepth - kSlab), kNoVolume)
-          << c.file << " jaw " << j + 1;
-    }
+  const TopoDS_Shape jaws[] = {jaw1Shape(), jaw2Shape()};
+  const TopoDS_Shape before[] = {jaw1Before, jaw2Before};
+  for (int j = 0; j < 2; ++j) {
+    EXPECT_TRUE(isValidSolid(jaws[j])) << "jaw " << j + 1;
+    EXPECT_LT(sharedVolume(jaws[j], partShape), kNoVolume) << "jaw " << j + 1;
+    // The pocket begins at the floor; below the relief holes the stock is whole.
+    EXPECT_GT(lostBetween(before[j], jaws[j], bottom, bottom + kSlab), 1e-4) << "jaw " << j + 1;
+    EXPECT_LT(lostBetween(before[j], jaws[j], bottom - 1.0, bottom - kReliefDepth - kSlab), kNoVolume)
+        << "jaw " << j + 1;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, RealPartJob,
+    ::testing::Values(RealPart{"nist_ctc_01_asme1_rd.stp", gp::DZ(), gp::DY(), false, 0.0},
+                      RealPart{"nist_ctc_02_asme1_rc.stp", gp::DZ(), gp::DY(), false, 0.0},
+                      RealPart{"nist_ctc_05_asme1_rd.stp", gp::DZ(), gp::DY(), false, 0.02},
+                      RealPart{"nist_ftc_10_asme1_rb.stp", gp::DZ(), gp::DY(), false, 0.0},
+                      RealPart{"nist_ftc_11_asme1_rb.stp", gp::DZ(), gp::DY(), true, 0.02},
+                      RealPart{"occt_screw.step", gp::DZ(), gp::DY(), false, 0.0},
+                      RealPart{"trimesh_featuretype.STEP", gp::DZ(), gp::DY(), false, 0.02}),
+    [](const ::testing::TestParamInfo<RealPart>& part) {
+      std::string name = part.param.file;
+      return name.substr(0, name.find('.'));
+    });
 
 }  // namespace

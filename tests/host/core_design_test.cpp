@@ -2,6 +2,7 @@
 // entities, planes and sketches with their axes, measuring, importing, and
 // fault injection.
 #include <BRepBuilderAPI_Transform.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <cmath>
@@ -144,6 +145,45 @@ TEST_F(Design_, PlanesOnFacesFollowTheOutwardNormalAndOffsetPlanesShareAxes) {
   EXPECT_NEAR(onBottom->modelToSketchSpace(corner)->y(), -6.0, kExact);
   Ptr<adsk::core::Point3D> back = onAbove->sketchToModelSpace(onAbove->modelToSketchSpace(corner));
   EXPECT_TRUE(back->isEqualTo(corner));
+}
+
+// Turned planes too: sketches on a face's plane, on a plane offset from it
+// and on a parallel face of another body share their in-plane axes, and a
+// body projected into any of them lands where its outline is.
+TEST_F(Design_, ParallelTurnedPlanesShareTheirSketchAxes) {
+  gp_Trsf turn;
+  turn.SetRotation(gp_Ax1(gp_Pnt(1, 2, 3), gp_Dir(1, 2, 3)), 0.7);
+  const gp_Dir up = gp::DZ().Transformed(turn);
+  Ptr<BRepBody> box = adsk::testing::addBody(
+      BRepBuilderAPI_Transform(BRepPrimAPI_MakeBox(4, 3, 2).Shape(), turn, true).Shape());
+  Ptr<BRepBody> other = adsk::testing::addBody(
+      BRepBuilderAPI_Transform(BRepPrimAPI_MakeBox(gp_Pnt(10, 0, 5), 1, 1, 1).Shape(), turn, true).Shape());
+  Ptr<ConstructionPlane> top = planeOn(faceFacing(box, up.X(), up.Y(), up.Z()), 0.0);
+  ASSERT_TRUE(top);
+  Ptr<Sketch> sketches[] = {root()->sketches()->add(top), root()->sketches()->add(planeOn(top, -2.5)),
+                            root()->sketches()->add(faceFacing(other, up.X(), up.Y(), up.Z()))};
+  Ptr<adsk::core::Vector3D> axes[3][3];
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(sketches[i]) << i;
+    Ptr<adsk::core::Point3D> origin;
+    sketches[i]->transform()->getAsCoordinateSystem(origin, axes[i][0], axes[i][1], axes[i][2]);
+  }
+  for (int i = 1; i < 3; ++i)
+    for (int a = 0; a < 3; ++a) EXPECT_TRUE(axes[i][a]->isEqualTo(axes[0][a])) << i << " " << a;
+
+  // The box's corner at the model origin, turned, is a corner of its outline.
+  Ptr<adsk::core::ObjectCollection> curves = sketches[1]->project(box);
+  ASSERT_TRUE(curves && curves->count() == 4u);
+  const gp_Pnt corner = gp::Origin().Transformed(turn);
+  Ptr<adsk::core::Point3D> expected =
+      sketches[1]->modelToSketchSpace(adsk::core::Point3D::create(corner.X(), corner.Y(), corner.Z()));
+  bool found = false;
+  for (size_t i = 0; i < sketches[1]->sketchPoints()->count(); ++i) {
+    Ptr<adsk::core::Point3D> point = sketches[1]->sketchPoints()->item(i)->geometry();
+    found = found ||
+            (std::abs(point->x() - expected->x()) < kExact && std::abs(point->y() - expected->y()) < kExact);
+  }
+  EXPECT_TRUE(found);
 }
 
 TEST_F(Design_, PlanesNeedAPlanarEntity) {

@@ -155,6 +155,9 @@ TEST_F(StepImport, ATranslatorThatCrashesOrHangsLeavesTheHostRunning) {
   }
   EXPECT_NE(adsk::host::shownMessageBoxes().back().text.find("took longer than 1 s"), std::string::npos);
   EXPECT_EQ(root()->bRepBodies()->count(), 0u);
+  // Back to the default limits: a sanitizer build on a busy machine reads
+  // even the sound file in more than a second.
+  adsk::host::setStepReaderLimits(adsk::host::StepReaderLimits{});
   EXPECT_TRUE(import(sound));
   EXPECT_EQ(root()->bRepBodies()->count(), 1u);
 }
