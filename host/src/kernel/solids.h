@@ -25,12 +25,12 @@ std::vector<TopoDS_Solid> extrudeRegions(const std::vector<TopoDS_Face>& faces, 
 // cutSolids.
 std::vector<TopoDS_Solid> intersectSolids(const TopoDS_Shape& body, const std::vector<TopoDS_Solid>& tools);
 
-// `target` minus the union of `tools` (all removed in one boolean), as a
-// compound of the remaining solids, which may be none; `target` itself when
-// there are no tools. The tools stay as they are. Empty optional when the
-// boolean fails: the result is checked (what is left and what the target
-// shares with the tools make up its volume, both valid), other ways are tried
-// on a mismatch, and a result that passes no check is no answer.
+// `target` minus the union of `tools`, as a compound of the remaining solids,
+// which may be none; `target` itself when there are no tools or none comes
+// near it. The tools stay as they are. Empty optional when the cut fails:
+// each step is checked (what is left and what the target shares with the
+// tool make up its volume, both valid), other ways are tried on a mismatch,
+// and a result that passes no check is no answer.
 std::optional<TopoDS_Shape> cutSolids(const TopoDS_Shape& target, const std::vector<TopoDS_Shape>& tools);
 
 }  // namespace kernel
