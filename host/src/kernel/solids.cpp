@@ -165,9 +165,11 @@ class Cells {
   bool sound() const { return sound_; }
 
   // The cells inside all of `inside` and none of `outside`, for each list of
-  // `inside`, merged where they touch. Empty optional on an error.
+  // `inside`, merged where they touch; with `tidy`, the faces and edges the
+  // split cut up also merged again (costly on large shapes, and needless for a
+  // part that is only measured). Empty optional on an error.
   std::optional<TopoDS_Shape> merged(const std::vector<TopTools_ListOfShape>& inside,
-                                     const TopTools_ListOfShape& outside) {
+                                     const TopTools_ListOfShape& outside, bool tidy) {
     cells_.RemoveAllFromResult();
     for (const TopTools_ListOfShape& each : inside) cells_.AddToResult(each, outside, kMaterial);
     cells_.RemoveInternalBoundaries();
@@ -175,7 +177,7 @@ class Cells {
       debugNote("boolean: cells could not be merged");
       return std::nullopt;
     }
-    return unified(cells_.Shape());
+    return tidy ? unified(cells_.Shape()) : cells_.Shape();
   }
 
  private:
@@ -189,6 +191,9 @@ class Cells {
 };
 
 // What is left of a target after a cut, and what it shares with the tools.
+// Which part of a target a boolean gives: only that one is tidied.
+enum class Wanted { kRest, kShared };
+
 struct Parts {
   TopoDS_Shape rest;
   TopoDS_Shape shared;
@@ -204,7 +209,7 @@ TopTools_ListOfShape listOf(std::initializer_list<TopoDS_Shape> shapes) {
 // Both parts from one sound split, when they are valid and make up the
 // target's volume.
 std::optional<Parts> checkedParts(const TopoDS_Shape& target, double targetVolume,
-                                  const std::vector<TopoDS_Shape>& tools, double fuzzy) {
+                                  const std::vector<TopoDS_Shape>& tools, double fuzzy, Wanted wanted) {
   std::vector<TopoDS_Shape> arguments{target};
   arguments.insert(arguments.end(), tools.begin(), tools.end());
   std::vector<double> volumes{targetVolume};
@@ -217,8 +222,10 @@ std::optional<Parts> checkedParts(const TopoDS_Shape& target, double targetVolum
     toolList.Append(tool);
     inTargetAndTool.push_back(listOf({target, tool}));
   }
-  const std::optional<TopoDS_Shape> rest = cells.merged({listOf({target})}, toolList);
-  const std::optional<TopoDS_Shape> shared = cells.merged(inTargetAndTool, TopTools_ListOfShape());
+  const std::optional<TopoDS_Shape> rest =
+      cells.merged({listOf({target})}, toolList, wanted == Wanted::kRest);
+  const std::optional<TopoDS_Shape> shared =
+      cells.merged(inTargetAndTool, TopTools_ListOfShape(), wanted == Wanted::kShared);
   if (!rest || !shared) return std::nullopt;
   const std::vector<double> partVolumes = volumesOf({*rest, *shared});
   const double restVolume = partVolumes[0];
@@ -267,8 +274,8 @@ std::optional<Operand> unionOfTwo(const Operand& a, const Operand& b, double fuz
   if (a.box.IsOut(b.box)) return Operand{compoundOf({a.shape, b.shape}), a.volume + b.volume, box};
   Cells cells({a.shape, b.shape}, {a.volume, b.volume}, fuzzy);
   if (!cells.sound()) return std::nullopt;
-  const std::optional<TopoDS_Shape> united = cells.merged({listOf({a.shape}), listOf({b.shape})}, {});
-  const std::optional<TopoDS_Shape> common = cells.merged({listOf({a.shape, b.shape})}, {});
+  const std::optional<TopoDS_Shape> united = cells.merged({listOf({a.shape}), listOf({b.shape})}, {}, true);
+  const std::optional<TopoDS_Shape> common = cells.merged({listOf({a.shape, b.shape})}, {}, false);
   if (!united || !common) return std::nullopt;
   const std::vector<double> volumes = volumesOf({*united, *common});
   const double volume = volumes[0];
@@ -341,29 +348,29 @@ std::vector<TopoDS_Face> unitedRegions(const std::vector<TopoDS_Face>& faces) {
 // that, for a few tools, against all of them in one split (which intersects
 // every pair of tools, but sometimes passes where a union does not).
 std::optional<Parts> partsAgainstUnion(const TopoDS_Shape& target, double targetVolume,
-                                       const std::vector<TopoDS_Shape>& tools, double fuzzy) {
+                                       const std::vector<TopoDS_Shape>& tools, double fuzzy, Wanted wanted) {
   if (const std::optional<TopoDS_Shape> united = unionOf(tools, fuzzy))
-    if (auto parts = checkedParts(target, targetVolume, {*united}, fuzzy)) return parts;
+    if (auto parts = checkedParts(target, targetVolume, {*united}, fuzzy, wanted)) return parts;
   if (tools.size() == 1 || tools.size() > kMostToolsAtOnce) return std::nullopt;
-  return checkedParts(target, targetVolume, tools, fuzzy);
+  return checkedParts(target, targetVolume, tools, fuzzy, wanted);
 }
 
 // The parts of `target` against one tool after another, each cut checked:
 // the rest of each cut goes on to the next tool, so no pair of tools is ever
 // intersected, and the shared parts, each taken from what the tools before
-// left, come side by side; or merged, with `sharedMerged`.
+// left, come side by side; or merged, when the shared part is wanted.
 std::optional<Parts> partsToolByTool(const TopoDS_Shape& target, double targetVolume,
-                                     const std::vector<TopoDS_Shape>& tools, bool sharedMerged) {
+                                     const std::vector<TopoDS_Shape>& tools, Wanted wanted) {
   Parts gathered{target, TopoDS_Shape(), targetVolume};
   std::vector<TopoDS_Shape> shared;
   for (const TopoDS_Shape& tool : tools) {
-    std::optional<Parts> parts = checkedParts(gathered.rest, gathered.restVolume, {tool}, 0.0);
+    std::optional<Parts> parts = checkedParts(gathered.rest, gathered.restVolume, {tool}, 0.0, Wanted::kRest);
     if (!parts) return std::nullopt;
     gathered.rest = parts->rest;
     gathered.restVolume = parts->restVolume;
     shared.push_back(parts->shared);
   }
-  if (!sharedMerged) {
+  if (wanted == Wanted::kRest) {
     gathered.shared = compoundOf(shared);
     return gathered;
   }
@@ -374,23 +381,24 @@ std::optional<Parts> partsToolByTool(const TopoDS_Shape& target, double targetVo
 }
 
 // The parts of `target` against `tools`, checked, by the first way that
-// passes the check: one tool after another when the shared part is not wanted
-// merged (a cut's cost then grows with the tools, not with their overlapping
-// pairs), against their union, one tool after another when it is, and against
-// their union with a fuzzy value. Tools apart from the target take no part.
+// passes the check: one tool after another when the rest is wanted (a cut's
+// cost then grows with the tools, not with their overlapping pairs), against
+// their union, one tool after another when the shared part is wanted, and
+// against their union with a fuzzy value. Tools apart from the target take no
+// part.
 std::optional<Parts> partsAgainst(const TopoDS_Shape& target, const std::vector<TopoDS_Shape>& allTools,
-                                  bool sharedMerged) {
+                                  Wanted wanted) {
   const std::vector<TopoDS_Shape> tools = toolsNear(target, allTools);
   const double targetVolume = volumeOf(target);
   if (tools.empty()) return Parts{target, compoundOf({}), targetVolume};
-  if (!sharedMerged)
-    if (auto parts = partsToolByTool(target, targetVolume, tools, false)) return parts;
-  if (sharedMerged || tools.size() > 1)
-    if (auto parts = partsAgainstUnion(target, targetVolume, tools, 0.0)) return parts;
-  if (sharedMerged && tools.size() > 1)
-    if (auto parts = partsToolByTool(target, targetVolume, tools, true)) return parts;
+  if (wanted == Wanted::kRest)
+    if (auto parts = partsToolByTool(target, targetVolume, tools, wanted)) return parts;
+  if (wanted == Wanted::kShared || tools.size() > 1)
+    if (auto parts = partsAgainstUnion(target, targetVolume, tools, 0.0, wanted)) return parts;
+  if (wanted == Wanted::kShared && tools.size() > 1)
+    if (auto parts = partsToolByTool(target, targetVolume, tools, wanted)) return parts;
   debugNote("boolean: trying a fuzzy value");
-  return partsAgainstUnion(target, targetVolume, tools, kFallbackFuzzyValue);
+  return partsAgainstUnion(target, targetVolume, tools, kFallbackFuzzyValue, wanted);
 }
 
 }  // namespace
@@ -422,7 +430,7 @@ std::vector<TopoDS_Solid> intersectSolids(const TopoDS_Shape& body, const std::v
   if (body.IsNull() || tools.empty()) return {};
   try {
     const std::optional<Parts> parts =
-        partsAgainst(body, std::vector<TopoDS_Shape>(tools.begin(), tools.end()), /*sharedMerged=*/true);
+        partsAgainst(body, std::vector<TopoDS_Shape>(tools.begin(), tools.end()), Wanted::kShared);
     if (!parts) return {};
     return solidsOf(parts->shared);
   } catch (const Standard_Failure&) {
@@ -434,7 +442,7 @@ std::optional<TopoDS_Shape> cutSolids(const TopoDS_Shape& target, const std::vec
   if (target.IsNull()) return std::nullopt;
   if (tools.empty()) return target;
   try {
-    const std::optional<Parts> parts = partsAgainst(target, tools, /*sharedMerged=*/false);
+    const std::optional<Parts> parts = partsAgainst(target, tools, Wanted::kRest);
     if (!parts) return std::nullopt;
     return parts->rest;
   } catch (const Standard_Failure& failure) {
