@@ -355,20 +355,52 @@ std::optional<Parts> partsAgainstUnion(const TopoDS_Shape& target, double target
   return checkedParts(target, targetVolume, tools, fuzzy, wanted);
 }
 
-// The parts of `target` against one tool after another, each cut checked:
-// the rest of each cut goes on to the next tool, so no pair of tools is ever
-// intersected, and the shared parts, each taken from what the tools before
-// left, come side by side; or merged, when the shared part is wanted.
+// The tools in batches whose members' boxes are apart from each other: a
+// split of the target with a batch intersects no pair of tools, and one check
+// serves the batch. First fit, so that tools apart from all others gather
+// however they come.
+std::vector<std::vector<TopoDS_Shape>> batchesApart(const std::vector<TopoDS_Shape>& tools) {
+  std::vector<std::vector<TopoDS_Shape>> batches;
+  std::vector<std::vector<Bnd_Box>> boxes;
+  for (const TopoDS_Shape& tool : tools) {
+    Bnd_Box box;
+    BRepBndLib::Add(tool, box);
+    const auto apart = [&](const std::vector<Bnd_Box>& members) {
+      return std::all_of(members.begin(), members.end(),
+                         [&](const Bnd_Box& member) { return member.IsOut(box); });
+    };
+    const auto fit = std::find_if(boxes.begin(), boxes.end(), apart);
+    if (fit == boxes.end()) {
+      batches.push_back({tool});
+      boxes.push_back({box});
+      continue;
+    }
+    batches[fit - boxes.begin()].push_back(tool);
+    fit->push_back(box);
+  }
+  return batches;
+}
+
+// The parts of `target` against one batch of tools after another, each cut
+// checked, and a batch whose cut fails the check cut tool by tool: the rest
+// of each cut goes on, so no pair of tools is ever intersected, and the
+// shared parts, each taken from what the tools before left, come side by
+// side; or merged, when the shared part is wanted.
 std::optional<Parts> partsToolByTool(const TopoDS_Shape& target, double targetVolume,
                                      const std::vector<TopoDS_Shape>& tools, Wanted wanted) {
   Parts gathered{target, TopoDS_Shape(), targetVolume};
   std::vector<TopoDS_Shape> shared;
-  for (const TopoDS_Shape& tool : tools) {
+  const auto cutBy = [&](const TopoDS_Shape& tool) {
     std::optional<Parts> parts = checkedParts(gathered.rest, gathered.restVolume, {tool}, 0.0, Wanted::kRest);
-    if (!parts) return std::nullopt;
+    if (!parts) return false;
     gathered.rest = parts->rest;
     gathered.restVolume = parts->restVolume;
     shared.push_back(parts->shared);
+    return true;
+  };
+  for (const std::vector<TopoDS_Shape>& batch : batchesApart(tools)) {
+    if (cutBy(batch.size() == 1 ? batch.front() : compoundOf(batch))) continue;
+    if (batch.size() == 1 || !std::all_of(batch.begin(), batch.end(), cutBy)) return std::nullopt;
   }
   if (wanted == Wanted::kRest) {
     gathered.shared = compoundOf(shared);
