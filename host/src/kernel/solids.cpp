@@ -15,11 +15,12 @@
 //
 // One pass of the target with all tools would intersect every pair of tools
 // too, wasted work for a cut whose cost explodes with many overlapping tools.
-// So a cut takes one tool after another, the rest going on to the next; an
-// intersection, which wants what is shared merged, takes the union of the
-// tools, built as a tree of checked unions of two. When a way fails its check
-// the others are tried (and a fuzzy value last); when none passes, the
-// boolean fails. Tools whose box is apart from the target's are left out.
+// So a cut takes one tool after another (tools whose boxes are apart from
+// each other in one batch), the rest going on to the next; an intersection,
+// which wants what is shared merged, takes the union of the tools, built as a
+// tree of checked unions of two. When a way fails its check the others are
+// tried (and a fuzzy value last); when none passes, the boolean fails. Tools
+// whose box is apart from the target's are left out.
 #include "kernel/solids.h"
 
 #include <BOPAlgo_Builder.hxx>
