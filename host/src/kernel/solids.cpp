@@ -26,7 +26,9 @@
 #include <BOPAlgo_Builder.hxx>
 #include <BOPAlgo_CellsBuilder.hxx>
 #include <BOPAlgo_PaveFiller.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
@@ -76,9 +78,22 @@ std::vector<TopoDS_Solid> solidsOf(const TopoDS_Shape& shape) {
   return solids;
 }
 
+bool hasExtrusionFace(const TopoDS_Shape& shape) {
+  for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next())
+    if (BRepAdaptor_Surface(TopoDS::Face(it.Current())).GetType() == GeomAbs_SurfaceOfExtrusion) return true;
+  return false;
+}
+
+// The volume, integrated to kVolumePrecision. The integration goes wrong on
+// faces swept from a B-spline curve (a prism of a layer's outline came out
+// 1.2 % small, and changed by 2 % with the precision asked), while it is
+// sound on the same faces as B-spline surfaces: so such a shape is measured
+// on a B-spline copy.
 double volumeOf(const TopoDS_Shape& shape) {
+  const TopoDS_Shape measured =
+      hasExtrusionFace(shape) ? BRepBuilderAPI_NurbsConvert(shape, /*copy=*/Standard_True).Shape() : shape;
   GProp_GProps properties;
-  BRepGProp::VolumeProperties(shape, properties, kVolumePrecision);
+  BRepGProp::VolumeProperties(measured, properties, kVolumePrecision);
   return properties.Mass();
 }
 
