@@ -196,7 +196,10 @@ INSTANTIATE_TEST_SUITE_P(
         JobCase{"ScrewInTwoLayers",
                 "occt_screw.step",
                 {"--spindle", "+z", "--opening", "+y", "--multilevel", "on", "--z-level", "-17.9,-0.8,-20"},
-                "] layer 2, slice 0\n"}),
+                "] layer 2, slice 0\n"},
+        // Ten layers whose prisms' walls coincide with the part's faces
+        // (no clearance), many of them swept from B-spline outlines.
+        JobCase{"SampleInLayers", "", {"--multilevel", "on"}, "] layer 10, slice 1: relief holes\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

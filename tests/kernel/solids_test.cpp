@@ -6,11 +6,14 @@
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <algorithm>
@@ -229,6 +232,26 @@ TEST(CutSolids, RemovesWhatTheToolsShareOrRefuses) {
   if (!cut) GTEST_SKIP() << "the cut refused";
   EXPECT_TRUE(BRepCheck_Analyzer(*cut).IsValid());
   EXPECT_NEAR(volumeOf(jaw) - volumeOf(*cut), due, 1e-6 * due);
+}
+
+// A layer's prism swept along z from an outline with B-spline pieces, cut by
+// a box up to a height within it: the volume integration goes astray on such
+// swept faces (by over a percent), so a check by volumes refused every cut
+// of them. The cut removes the box's share of the prism.
+TEST(CutSolids, RemovesBoxesFromPrismsOfBSplineOutlines) {
+  const TopoDS_Shape prism = fixture("layer_prism.brep");
+  ASSERT_FALSE(prism.IsNull());
+  const double prismVolume = 90.8164;  // integrated over a fine mesh
+  const auto [bottom, top] = extentAlong(prism, gp::DZ());
+  const double height = 2.5;
+  const TopoDS_Shape box = BRepPrimAPI_MakeBox(gp_Pnt(-2, -4, 0), gp_Pnt(7, 4, height)).Shape();
+  const std::optional<TopoDS_Shape> cut = cutSolids(prism, {box});
+  ASSERT_TRUE(cut);
+  EXPECT_TRUE(BRepCheck_Analyzer(*cut).IsValid());
+  // Measured on a B-spline copy, where the integration holds.
+  GProp_GProps rest;
+  BRepGProp::VolumeProperties(BRepBuilderAPI_NurbsConvert(*cut, Standard_True).Shape(), rest, 1e-7);
+  EXPECT_NEAR(rest.Mass(), prismVolume * (top - height) / (top - bottom), 1e-4 * prismVolume);
 }
 
 }  // namespace
