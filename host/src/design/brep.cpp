@@ -61,6 +61,11 @@ double BRepFaceImpl::area() const {
   return kernel::surfaceArea(shape_);
 }
 
+core::Ptr<core::Point3D> BRepFaceImpl::centroid() const {
+  if (!isValid()) return nullptr;
+  return toPoint3D(kernel::surfaceProperties(shape_).CentreOfMass());
+}
+
 core::Ptr<core::Point3D> BRepVertexImpl::geometry() const {
   if (!isValid() || faultInjected("BRepVertex::geometry")) return nullptr;
   return toPoint3D(BRep_Tool::Pnt(shape_));
@@ -131,6 +136,11 @@ core::Ptr<fusion::BRepVertices> BRepBodyImpl::vertices() const {
   if (!isValid()) return nullptr;
   buildTopology();
   return make<VerticesCollection>(vertices_);
+}
+
+double BRepBodyImpl::volume() const {
+  if (!isValid()) return 0.0;
+  return kernel::solidVolume(shape_);
 }
 
 core::Ptr<fusion::Component> BRepBodyImpl::parentComponent() const {

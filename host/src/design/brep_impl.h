@@ -48,6 +48,7 @@ class BRepFaceImpl : public BRepEntity<fusion::BRepFace, TopoDS_Face> {
   core::Ptr<core::SurfaceEvaluator> evaluator() const override;
   core::Ptr<core::Surface> geometry() const override;
   double area() const override;
+  core::Ptr<core::Point3D> centroid() const override;
 };
 
 class BRepVertexImpl : public BRepEntity<fusion::BRepVertex, TopoDS_Vertex> {
@@ -78,6 +79,7 @@ class BRepBodyImpl : public Object<fusion::BRepBody> {
   core::Ptr<fusion::BRepFaces> faces() const override;
   core::Ptr<fusion::BRepEdges> edges() const override;
   core::Ptr<fusion::BRepVertices> vertices() const override;
+  double volume() const override;
   core::Ptr<fusion::Component> parentComponent() const override;
   core::Ptr<fusion::BRepBody> copyToComponent(const core::Ptr<core::Base>& target) override;
   bool deleteMe() override;

@@ -10,6 +10,7 @@
 #include "core/faults.h"
 #include "design/design_impl.h"
 #include "features/feature_impl.h"
+#include "host/timeline_watch_impl.h"
 #include "kernel/solids.h"
 
 namespace adsk {
@@ -109,6 +110,7 @@ class CombineFeaturesImpl : public ListCollection<fusion::CombineFeatures, fusio
     if (!target->isValid() || target->component() != component_ || !tools) return nullptr;
     std::vector<TopoDS_Shape> toolShapes;
     for (const Ptr<BRepBodyImpl>& tool : *tools) toolShapes.push_back(tool->shape());
+    reportToTimeline("CombineFeature", target->name());
     std::optional<TopoDS_Shape> result = combined(combine->operation(), target->shape(), toolShapes);
     if (!result) return nullptr;
     target->replaceShape(*result);

@@ -18,6 +18,7 @@
 #include "core/tolerances.h"
 #include "design/design_impl.h"
 #include "features/feature_impl.h"
+#include "host/timeline_watch_impl.h"
 #include "kernel/solids.h"
 #include "sketch/profile_impl.h"
 #include "sketch/sketch_impl.h"
@@ -194,6 +195,7 @@ class ExtrudeFeaturesImpl : public ListCollection<fusion::ExtrudeFeatures, fusio
   Ptr<fusion::ExtrudeFeature> add(const Ptr<fusion::ExtrudeFeatureInput>& input) override {
     auto* extrusion = implOf<ExtrudeFeatureInputImpl>(input);
     if (!extrusion || !extrusion->sides() || faultInjected("ExtrudeFeatures::add")) return nullptr;
+    reportToTimeline("ExtrudeFeature", "");
     const std::vector<TopoDS_Solid> tool = sweep(*extrusion);
     if (tool.empty()) return nullptr;
     std::optional<std::vector<Ptr<fusion::BRepBody>>> bodies =

@@ -1,4 +1,4 @@
-// Precise area properties of faces.
+// Precise area and volume properties.
 #include "kernel/surface_properties.h"
 
 #include <BRepAdaptor_Curve.hxx>
@@ -16,8 +16,9 @@
 namespace kernel {
 namespace {
 
-// Relative precision of the area integration.
+// Relative precision of the area and volume integrations.
 constexpr double kAreaPrecision = 1e-9;
+constexpr double kVolumePrecision = 1e-9;
 // Gauss-Legendre points per piece of an edge, and pieces per span of its
 // curve between breaks in its second derivative: exact on lines and conics
 // to rounding, and on B-spline spans to far below 1e-12 relative.
@@ -33,6 +34,12 @@ GProp_GProps surfaceProperties(const TopoDS_Shape& shape) {
 }
 
 double surfaceArea(const TopoDS_Shape& shape) { return surfaceProperties(shape).Mass(); }
+
+double solidVolume(const TopoDS_Shape& shape) {
+  GProp_GProps properties;
+  BRepGProp::VolumeProperties(shape, properties, kVolumePrecision);
+  return properties.Mass();
+}
 
 // Half the integral of (r x dr).n along the face's edges (each in its
 // orientation on the face, from vertex to vertex), r taken from a point of

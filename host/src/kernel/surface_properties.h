@@ -1,5 +1,6 @@
-// Area properties of faces (area, centroid), integrated precisely: OCCT's
-// default integration is loose on faces bounded by B-splines.
+// Area properties of faces (area, centroid) and the volume of solids,
+// integrated precisely: OCCT's default integration is loose on faces bounded
+// by B-splines.
 #pragma once
 
 #include <GProp_GProps.hxx>
@@ -13,6 +14,9 @@ GProp_GProps surfaceProperties(const TopoDS_Shape& shape);
 
 // The total area of the shape's faces.
 double surfaceArea(const TopoDS_Shape& shape);
+
+// The volume enclosed by the shape's solids.
+double solidVolume(const TopoDS_Shape& shape);
 
 // The signed area of a planar face about its own normal (negative when its
 // outer loop winds the wrong way), by Green's theorem along its edges:

@@ -17,6 +17,7 @@
 #include "core/occt_convert.h"
 #include "design/design_impl.h"
 #include "design/plane_frame.h"
+#include "host/timeline_watch_impl.h"
 #include "sketch/profile_impl.h"
 #include "sketch/sketch_curve_geometry.h"
 #include "sketch/sketch_impl.h"
@@ -73,6 +74,7 @@ SketchImpl::~SketchImpl() {
 bool SketchImpl::name(const std::string& value) {
   if (!isValid()) return false;
   name_ = value;
+  reportToTimeline("Sketch", name_);
   return true;
 }
 

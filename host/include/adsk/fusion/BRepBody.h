@@ -29,6 +29,10 @@ class BRepBody : public core::Base {
   virtual core::Ptr<BRepEdges> edges() const = 0;
   virtual core::Ptr<BRepVertices> vertices() const = 0;
 
+  // The volume the body encloses, in cubic centimetres; 0 once it has left
+  // the design.
+  virtual double volume() const = 0;
+
   virtual core::Ptr<Component> parentComponent() const = 0;
   // A new body in the target Component with a copy of this body's shape;
   // empty for any other target.

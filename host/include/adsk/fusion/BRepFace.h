@@ -25,6 +25,8 @@ class BRepFace : public core::Base {
   // The surface the face lies on; a core::Plane for a planar face.
   virtual core::Ptr<core::Surface> geometry() const = 0;
   virtual double area() const = 0;
+  // The centre of the face's area; empty when the face has left its body.
+  virtual core::Ptr<core::Point3D> centroid() const = 0;
   virtual core::Ptr<BRepBody> body() const = 0;
 };
 
