@@ -207,20 +207,20 @@ std::optional<std::array<double, 3>> parseTriple(const std::string& text) {
   return values;
 }
 
-std::optional<FaceSpec> parseFaceSpec(const std::string& text) {
-  FaceSpec spec;
+std::optional<FaceChoice> parseFaceSpec(const std::string& text) {
+  FaceChoice choice;
   if (std::optional<std::size_t> index = parseIndex(text)) {
-    spec.index = index;
-    return spec;
+    choice.index = index;
+    return choice;
   }
   if (text.size() == 2 && (text[0] == '+' || text[0] == '-') && text[1] >= 'x' && text[1] <= 'z') {
-    spec.direction[static_cast<size_t>(text[1] - 'x')] = text[0] == '+' ? 1.0 : -1.0;
-    return spec;
+    choice.direction[static_cast<size_t>(text[1] - 'x')] = text[0] == '+' ? 1.0 : -1.0;
+    return choice;
   }
   std::optional<std::array<double, 3>> vector = parseTriple(text);
   if (!vector || std::hypot((*vector)[0], (*vector)[1], (*vector)[2]) == 0.0) return std::nullopt;
-  spec.direction = *vector;
-  return spec;
+  choice.direction = *vector;
+  return choice;
 }
 
 std::optional<bool> parseSwitch(const std::string& text) {

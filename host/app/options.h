@@ -40,7 +40,7 @@ std::string usageText();
 
 // A face as the user names it: by an index into the body's faces, or by the
 // direction of its outward normal.
-struct FaceSpec {
+struct FaceChoice {
   std::optional<std::size_t> index;
   std::array<double, 3> direction{};
 };
@@ -50,7 +50,7 @@ std::optional<std::size_t> parseIndex(const std::string& text);
 // "x,y,z".
 std::optional<std::array<double, 3>> parseTriple(const std::string& text);
 // "+z", "-x", "0,0.6,0.8" (any length but zero) or an index.
-std::optional<FaceSpec> parseFaceSpec(const std::string& text);
+std::optional<FaceChoice> parseFaceSpec(const std::string& text);
 // "on" or "off".
 std::optional<bool> parseSwitch(const std::string& text);
 

@@ -48,11 +48,11 @@ Ptr<Vector3D> planarNormal(const Ptr<BRepFace>& face) {
   return normal;
 }
 
-Ptr<BRepFace> findFace(const Ptr<BRepBody>& body, const FaceSpec& spec) {
+Ptr<BRepFace> findFace(const Ptr<BRepBody>& body, const FaceChoice& choice) {
   Ptr<adsk::fusion::BRepFaces> faces = body->faces();
   if (!faces) return nullptr;
-  if (spec.index) return faces->item(*spec.index);
-  const Ptr<Vector3D> wanted = unit(spec.direction);
+  if (choice.index) return faces->item(*choice.index);
+  const Ptr<Vector3D> wanted = unit(choice.direction);
   Ptr<BRepFace> best;
   double bestFacing = -2.0, bestAlong = 0.0;
   for (size_t i = 0; i < faces->count(); ++i) {

@@ -21,10 +21,10 @@ constexpr double kMillimetresPerCentimetre = 10.0;
 adsk::core::Ptr<adsk::fusion::BRepBody> largestSolid(
     const std::vector<adsk::core::Ptr<adsk::fusion::BRepBody>>& bodies);
 
-// The face that the spec names; empty when there is none (an index past the
+// The face that the choice names; empty when there is none (an index past the
 // end, no planar face).
 adsk::core::Ptr<adsk::fusion::BRepFace> findFace(const adsk::core::Ptr<adsk::fusion::BRepBody>& body,
-                                                 const FaceSpec& spec);
+                                                 const FaceChoice& choice);
 
 // The body's vertex nearest a point given in mm; empty for a body without
 // vertices.

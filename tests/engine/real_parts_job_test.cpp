@@ -1,5 +1,5 @@
-// Whole jobs on the machined parts of tests/data, one test per part so that
-// they run side by side: each comes out as two sound jaws that hold the
+// Whole jobs on the machined parts of tests/data, one test per part and
+// orientation so that they run side by side: each comes out as two sound jaws that hold the
 // part's shape and share no volume with it, with the pocket's floor at the
 // part's lowest flat edges.
 #include <string>
@@ -25,6 +25,8 @@ struct RealPart {
   // on a helper body, as a user picks it on the vise.
   bool openingOnHelper;
   double clearance;
+  // Told apart from other runs of the same part, in the test's name.
+  const char* variant = "";
 };
 
 class RealPartJob : public test_support::JobTest, public ::testing::WithParamInterface<RealPart> {
@@ -71,12 +73,15 @@ INSTANTIATE_TEST_SUITE_P(
                       RealPart{"nist_ctc_02_asme1_rc.stp", gp::DZ(), gp::DY(), false, 0.0},
                       RealPart{"nist_ctc_05_asme1_rd.stp", gp::DZ(), gp::DY(), false, 0.02},
                       RealPart{"nist_ftc_10_asme1_rb.stp", gp::DZ(), gp::DY(), false, 0.0},
+                      // Its interlock-prevention body has edges of a few 1e-6 cm.
+                      RealPart{"nist_ftc_10_asme1_rb.stp", gp::DZ(), gp::DX(), false, 0.0,
+                               "_opening_along_x"},
                       RealPart{"nist_ftc_11_asme1_rb.stp", gp::DZ(), gp::DY(), true, 0.02},
                       RealPart{"occt_screw.step", gp::DZ(), gp::DY(), false, 0.0},
                       RealPart{"trimesh_featuretype.STEP", gp::DZ(), gp::DY(), false, 0.02}),
     [](const ::testing::TestParamInfo<RealPart>& part) {
-      std::string name = part.param.file;
-      return name.substr(0, name.find('.'));
+      const std::string file = part.param.file;
+      return file.substr(0, file.find('.')) + part.param.variant;
     });
 
 }  // namespace

@@ -121,6 +121,15 @@ TopoDS_Shape blockWithSlit() {
   return BRepAlgoAPI_Cut(block(), BRepPrimAPI_MakeBox(gp_Pnt(1, 1.5, -1), 2, 5e-6, 4).Shape()).Shape();
 }
 
+// The block with the far half of its y = 3 side set back by a step 5e-6 cm
+// high: the step's edges seen along z are shorter than any feature, yet they
+// join the two sides' outlines.
+constexpr double kStepHeight = 5e-6;
+TopoDS_Shape blockWithTinyStep() {
+  return BRepAlgoAPI_Cut(block(), BRepPrimAPI_MakeBox(gp_Pnt(2, 3 - kStepHeight, -1), 3, 1, 4).Shape())
+      .Shape();
+}
+
 // Radius 1, length 3, axis along `axis` from the origin.
 TopoDS_Shape cylinderAlong(const gp_Dir& axis) {
   return BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(0, 0, 0), axis), 1, 3).Shape();
@@ -257,6 +266,22 @@ TEST(Shadow, WindsAboutTheNormalOfALeftHandedPlane) {
   const ShadowFacts facts = shadow_checks::factsOf(*shadow, plane);
   shadow_checks::expectSound(facts);
   EXPECT_NEAR(facts.area, 12 - kPi * kHoleRadius * kHoleRadius, kAreaTolerance);
+}
+
+// The step's edges collapse, and the outlines on either side meet where they
+// were: one closed loop, which stands off the true outline by no more than
+// the step.
+TEST(Shadow, JoinsTheSidesOfAStepShorterThanAnyFeature) {
+  const gp_Pln plane(gp_Pnt(0.3, -0.2, 0.1), gp_Dir(0, 0, 1));
+  const std::optional<TopoDS_Compound> shadow = projectShadow(blockWithTinyStep(), plane);
+  ASSERT_TRUE(shadow);
+  const ShadowFacts facts = shadow_checks::factsOf(*shadow, plane);
+  shadow_checks::expectSound(facts);
+  EXPECT_EQ(facts.faces, 1);
+  EXPECT_EQ(facts.loops, 1);
+  EXPECT_EQ(facts.curves, CurveCounts{5});
+  const double steppedSide = 2;
+  EXPECT_NEAR(facts.area, 12 - steppedSide * kStepHeight, steppedSide * kStepHeight);
 }
 
 // An edge with no 3D curve cannot be projected: no shadow rather than one

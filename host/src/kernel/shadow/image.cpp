@@ -188,6 +188,8 @@ bool EdgeImages::add(const TopoDS_Edge& edge) {
         pieces.push_back(onKnownCurve(piece, std::max(tolerance, deviation), deviation));
     }
   }
+  // An image that collapses still joins what meets at its two ends.
+  if (pieces.empty()) join(imageOfStart, imageOfEnd);
   for (const ImageCurve& piece : pieces) {
     remember(piece);
     addImage(piece, imageOfStart, imageOfEnd, std::max(tolerance, deviation));
@@ -238,6 +240,7 @@ void EdgeImages::remember(const ImageCurve& piece) {
 
 // The image vertex nearest `point` within the tolerance of either, looked up
 // in the point's grid cell and its eight neighbours; a new one when none is.
+// A vertex found that was joined into another gives that one.
 int EdgeImages::vertexAt(const gp_Pnt& point, double tolerance) {
   tolerance = std::clamp(tolerance, Precision::Confusion(), kVertexCell);
   const long long column = std::llround(std::floor(projection_.u(point) / kVertexCell));
@@ -261,14 +264,35 @@ int EdgeImages::vertexAt(const gp_Pnt& point, double tolerance) {
   }
   BRep_Builder builder;
   if (nearest >= 0) {
-    builder.UpdateVertex(vertices_[nearest], nearestDistance);
+    nearest = representative(nearest);
+    builder.UpdateVertex(vertices_[nearest], BRep_Tool::Pnt(vertices_[nearest]).Distance(point));
     return nearest;
   }
   TopoDS_Vertex vertex;
   builder.MakeVertex(vertex, point, tolerance);
   vertexCells_[{column, row}].push_back(static_cast<int>(vertices_.size()));
+  joinedInto_.push_back(static_cast<int>(vertices_.size()));
   vertices_.push_back(vertex);
   return static_cast<int>(vertices_.size()) - 1;
+}
+
+int EdgeImages::representative(int index) const {
+  while (joinedInto_[index] != index) index = joinedInto_[index];
+  return index;
+}
+
+// Makes two image vertices one: the earlier one stays, its tolerance grown to
+// take in the other's ball.
+void EdgeImages::join(int kept, int absorbed) {
+  kept = representative(kept);
+  absorbed = representative(absorbed);
+  if (kept == absorbed) return;
+  if (absorbed < kept) std::swap(kept, absorbed);
+  const TopoDS_Vertex& stays = vertices_[kept];
+  const TopoDS_Vertex& goes = vertices_[absorbed];
+  BRep_Builder().UpdateVertex(
+      stays, BRep_Tool::Pnt(stays).Distance(BRep_Tool::Pnt(goes)) + BRep_Tool::Tolerance(goes));
+  joinedInto_[absorbed] = kept;
 }
 
 // The vertex for an end of an image: the image of the source edge's own
@@ -284,40 +308,61 @@ int EdgeImages::endVertex(const gp_Pnt& end, int first, int last, double toleran
 void EdgeImages::addImage(const ImageCurve& image, int first, int last, double tolerance) {
   const gp_Pnt startPoint = image.curve->Value(image.first);
   const gp_Pnt endPoint = image.curve->Value(image.last);
-  const int startIndex = endVertex(startPoint, first, last, tolerance);
-  const int endIndex = endVertex(endPoint, first, last, tolerance);
-  const TopoDS_Vertex& start = vertices_[startIndex];
-  const TopoDS_Vertex& end = vertices_[endIndex];
+  const Image added{image, endVertex(startPoint, first, last, tolerance),
+                    endVertex(endPoint, first, last, tolerance), tolerance};
   BRep_Builder builder;
-  builder.UpdateVertex(start, BRep_Tool::Pnt(start).Distance(startPoint));
-  builder.UpdateVertex(end, BRep_Tool::Pnt(end).Distance(endPoint));
-  TopoDS_Edge edge;
-  builder.MakeEdge(edge, image.curve, tolerance);
-  builder.Add(edge, start.Oriented(TopAbs_FORWARD));
-  builder.Add(edge, end.Oriented(TopAbs_REVERSED));
-  builder.Range(edge, image.first, image.last);
-
-  if (repeatsEarlierImage(edge, startIndex, endIndex)) return;
-  edgesByEnds_[std::minmax(startIndex, endIndex)].push_back(static_cast<int>(edges_.size()));
-  edges_.push_back(edge);
+  builder.UpdateVertex(vertices_[added.start], BRep_Tool::Pnt(vertices_[added.start]).Distance(startPoint));
+  builder.UpdateVertex(vertices_[added.end], BRep_Tool::Pnt(vertices_[added.end]).Distance(endPoint));
+  images_.push_back(added);
 }
 
-// An earlier image between the same vertices passes through this one's
-// sample points and this one through its middle: the two are one curve.
-bool EdgeImages::repeatsEarlierImage(const TopoDS_Edge& image, int startIndex, int endIndex) const {
-  const auto candidates = edgesByEnds_.find(std::minmax(startIndex, endIndex));
-  if (candidates == edgesByEnds_.end()) return false;
-  const ImageCurve piece = curveOf(image);
-  for (int candidate : candidates->second) {
-    const ImageCurve earlier = curveOf(edges_[candidate]);
-    const double tolerance = std::max(BRep_Tool::Tolerance(image), BRep_Tool::Tolerance(edges_[candidate]));
-    const bool same =
-        std::all_of(std::begin(kComparedFractions), std::end(kComparedFractions),
-                    [&](double f) { return earlier.distanceTo(pointAt(piece, f)) <= tolerance; }) &&
-        piece.distanceTo(pointAt(earlier, 0.5)) <= tolerance;
-    if (same) return true;
+// Edges are made only once every image is in, between the vertices that the
+// images' ends were joined into: a line is redrawn to end on them exactly,
+// other curves keep their ends and the vertices' tolerances grow to reach
+// them. An image is dropped when an earlier one between the same vertices
+// passes through its sample points and it through the earlier one's middle
+// (the two are one curve), and when a join made the two ends of an open image
+// one (it collapsed with its neighbours).
+std::vector<TopoDS_Edge> EdgeImages::makeEdges() const {
+  std::vector<TopoDS_Edge> edges;
+  // Indices into `edges` by their pair of vertices, smaller first.
+  std::map<std::pair<int, int>, std::vector<int>> edgesByEnds;
+  // Vertices that took others in: the lines ending there are redrawn.
+  std::vector<bool> joining(vertices_.size(), false);
+  for (std::size_t i = 0; i < vertices_.size(); ++i)
+    if (joinedInto_[i] != static_cast<int>(i)) joining[representative(static_cast<int>(i))] = true;
+  BRep_Builder builder;
+  for (const Image& image : images_) {
+    const int startIndex = representative(image.start), endIndex = representative(image.end);
+    const bool line = !Handle(Geom_Line)::DownCast(image.piece.curve).IsNull();
+    if (startIndex == endIndex && (line || image.start != image.end)) continue;
+    std::vector<int>& between = edgesByEnds[std::minmax(startIndex, endIndex)];
+    const auto repeats = [&](int earlier) {
+      const ImageCurve other = curveOf(edges[earlier]);
+      const double tolerance = std::max(image.tolerance, BRep_Tool::Tolerance(edges[earlier]));
+      return std::all_of(std::begin(kComparedFractions), std::end(kComparedFractions),
+                         [&](double f) { return other.distanceTo(pointAt(image.piece, f)) <= tolerance; }) &&
+             image.piece.distanceTo(pointAt(other, 0.5)) <= tolerance;
+    };
+    if (std::any_of(between.begin(), between.end(), repeats)) continue;
+
+    const TopoDS_Vertex& start = vertices_[startIndex];
+    const TopoDS_Vertex& end = vertices_[endIndex];
+    ImageCurve piece = image.piece;
+    const gp_Pnt from = BRep_Tool::Pnt(start), to = BRep_Tool::Pnt(end);
+    if (line && (joining[startIndex] || joining[endIndex]))
+      piece = {new Geom_Line(from, gp_Dir(gp_Vec(from, to))), 0, from.Distance(to)};
+    builder.UpdateVertex(start, from.Distance(pointAt(piece, 0)));
+    builder.UpdateVertex(end, to.Distance(pointAt(piece, 1)));
+    TopoDS_Edge edge;
+    builder.MakeEdge(edge, piece.curve, image.tolerance);
+    builder.Add(edge, start.Oriented(TopAbs_FORWARD));
+    builder.Add(edge, end.Oriented(TopAbs_REVERSED));
+    builder.Range(edge, piece.first, piece.last);
+    between.push_back(static_cast<int>(edges.size()));
+    edges.push_back(edge);
   }
-  return false;
+  return edges;
 }
 
 }  // namespace kernel::shadow

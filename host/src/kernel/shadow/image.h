@@ -2,13 +2,15 @@
 // plane, as edges lying in that plane.
 //
 // Images share vertices wherever they end at the same point (the images of one
-// source vertex are one vertex; so are coinciding ends of different sources),
-// carry their source edge's tolerance, and an image that repeats an earlier
-// one between the same vertices is dropped: the top and bottom edges of every
-// wall parallel to the normal project onto each other. A free-form image that
-// lies on the line or circle of an earlier image, or of a wall seen edge-on,
-// takes that curve over exactly, so that pieces of one circle are one circle:
-// add the walls first, then the edges whose curves are lines and conics.
+// source vertex are one vertex; so are coinciding ends of different sources,
+// and the two ends of an edge whose image collapses to a point, however far
+// apart within the collapse), carry their source edge's tolerance, and an
+// image that repeats an earlier one between the same vertices is dropped: the
+// top and bottom edges of every wall parallel to the normal project onto each
+// other. A free-form image that lies on the line or circle of an earlier
+// image, or of a wall seen edge-on, takes that curve over exactly, so that
+// pieces of one circle are one circle: add the walls first, then the edges
+// whose curves are lines and conics.
 #pragma once
 
 #include <TopoDS_Edge.hxx>
@@ -33,29 +35,40 @@ class EdgeImages {
   void addWalls(const TopoDS_Shape& shape);
 
   // Adds the image of `edge`: nothing when it collapses to a point (an edge
-  // along the normal), else one or more edges. False when the edge has no 3D
-  // curve to project, or a curve the projection cannot handle.
+  // along the normal, or one whose image is shorter than kCollapsedImage; its
+  // ends' images become one vertex), else one or more edges. False when the
+  // edge has no 3D curve to project, or a curve the projection cannot handle.
   bool add(const TopoDS_Edge& edge);
 
-  // The distinct image edges, in the order they were made.
-  const std::vector<TopoDS_Edge>& edges() const { return edges_; }
+  // The distinct image edges, in the order their images were added, made
+  // once every image is in.
+  std::vector<TopoDS_Edge> makeEdges() const;
 
  private:
-  // Indices into vertices_.
+  // A piece of an image between two image vertices (indices into vertices_).
+  struct Image {
+    ImageCurve piece;
+    int start;
+    int end;
+    double tolerance;
+  };
+
+  // Indices into vertices_; each is its own representative unless joined.
   int vertexAt(const gp_Pnt& point, double tolerance);
+  int representative(int index) const;
+  void join(int kept, int absorbed);
   int endVertex(const gp_Pnt& end, int first, int last, double tolerance);
   void addImage(const ImageCurve& image, int first, int last, double tolerance);
-  bool repeatsEarlierImage(const TopoDS_Edge& image, int startIndex, int endIndex) const;
   ImageCurve onKnownCurve(const ImageCurve& piece, double tolerance, double& deviation) const;
   void remember(const ImageCurve& piece);
 
   PlaneProjection projection_;
   std::vector<TopoDS_Vertex> vertices_;
+  // The vertex each one was joined into (itself when none).
+  std::vector<int> joinedInto_;
   // Image vertices by the grid cell (in plane coordinates) that holds them.
   std::map<std::pair<long long, long long>, std::vector<int>> vertexCells_;
-  std::vector<TopoDS_Edge> edges_;
-  // Image edges by their pair of vertex indices (smaller first).
-  std::map<std::pair<int, int>, std::vector<int>> edgesByEnds_;
+  std::vector<Image> images_;
   // The lines and circles of the walls and of the images so far.
   std::vector<gp_Lin> lines_;
   std::vector<gp_Circ> circles_;

@@ -56,8 +56,9 @@ std::optional<TopoDS_Compound> projectShadow(const TopoDS_Shape& shape, const gp
         debugNote("shadow: an edge has no curve whose image can be made");
         return std::nullopt;
       }
-    clock.note("shadow: " + std::to_string(images.edges().size()) + " images of edges and outlines");
-    return shadow::coveredRegions(images.edges(), shape, projection);
+    const std::vector<TopoDS_Edge> imageEdges = images.makeEdges();
+    clock.note("shadow: " + std::to_string(imageEdges.size()) + " images of edges and outlines");
+    return shadow::coveredRegions(imageEdges, shape, projection);
   } catch (const Standard_Failure& failure) {
     debugNote(std::string("shadow: OCCT failed: ") + failure.GetMessageString());
     return std::nullopt;
