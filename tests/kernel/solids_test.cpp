@@ -21,6 +21,7 @@
 #include <string>
 
 #include "kernel/regions.h"
+#include "kernel/surface_properties.h"
 #include "sketch_fixture.h"
 
 namespace kernel::test {
@@ -235,9 +236,10 @@ TEST(CutSolids, RemovesWhatTheToolsShareOrRefuses) {
 }
 
 // A layer's prism swept along z from an outline with B-spline pieces, cut by
-// a box up to a height within it: the volume integration goes astray on such
-// swept faces (by over a percent), so a check by volumes refused every cut
-// of them. The cut removes the box's share of the prism.
+// a box up to a height within it: OCCT's volume integration goes astray on
+// such swept faces (by over a percent), so a check by volumes refused every
+// cut of them. The prism and what the cut leaves of it measure right, and the
+// cut removes the box's share of the prism.
 TEST(CutSolids, RemovesBoxesFromPrismsOfBSplineOutlines) {
   const TopoDS_Shape prism = fixture("layer_prism.brep");
   ASSERT_FALSE(prism.IsNull());
@@ -248,10 +250,8 @@ TEST(CutSolids, RemovesBoxesFromPrismsOfBSplineOutlines) {
   const std::optional<TopoDS_Shape> cut = cutSolids(prism, {box});
   ASSERT_TRUE(cut);
   EXPECT_TRUE(BRepCheck_Analyzer(*cut).IsValid());
-  // Measured on a B-spline copy, where the integration holds.
-  GProp_GProps rest;
-  BRepGProp::VolumeProperties(BRepBuilderAPI_NurbsConvert(*cut, Standard_True).Shape(), rest, 1e-7);
-  EXPECT_NEAR(rest.Mass(), prismVolume * (top - height) / (top - bottom), 1e-4 * prismVolume);
+  EXPECT_NEAR(solidVolume(prism), prismVolume, 1e-5 * prismVolume);
+  EXPECT_NEAR(solidVolume(*cut), prismVolume * (top - height) / (top - bottom), 1e-5 * prismVolume);
 }
 
 }  // namespace

@@ -26,9 +26,7 @@
 #include <BOPAlgo_Builder.hxx>
 #include <BOPAlgo_CellsBuilder.hxx>
 #include <BOPAlgo_PaveFiller.hxx>
-#include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
-#include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
@@ -50,6 +48,7 @@
 #include <string>
 
 #include "kernel/debug_note.h"
+#include "kernel/surface_properties.h"
 
 namespace kernel {
 namespace {
@@ -78,24 +77,7 @@ std::vector<TopoDS_Solid> solidsOf(const TopoDS_Shape& shape) {
   return solids;
 }
 
-bool hasExtrusionFace(const TopoDS_Shape& shape) {
-  for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next())
-    if (BRepAdaptor_Surface(TopoDS::Face(it.Current())).GetType() == GeomAbs_SurfaceOfExtrusion) return true;
-  return false;
-}
-
-// The volume, integrated to kVolumePrecision. The integration goes wrong on
-// faces swept from a B-spline curve (a prism of a layer's outline came out
-// 1.2 % small, and changed by 2 % with the precision asked), while it is
-// sound on the same faces as B-spline surfaces: so such a shape is measured
-// on a B-spline copy.
-double volumeOf(const TopoDS_Shape& shape) {
-  const TopoDS_Shape measured =
-      hasExtrusionFace(shape) ? BRepBuilderAPI_NurbsConvert(shape, /*copy=*/Standard_True).Shape() : shape;
-  GProp_GProps properties;
-  BRepGProp::VolumeProperties(measured, properties, kVolumePrecision);
-  return properties.Mass();
-}
+double volumeOf(const TopoDS_Shape& shape) { return solidVolume(shape, kVolumePrecision); }
 
 bool validShape(const TopoDS_Shape& shape) {
   return BRepCheck_Analyzer(shape, /*GeomControls=*/Standard_True, /*theIsParallel=*/Standard_True).IsValid();

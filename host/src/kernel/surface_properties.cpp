@@ -2,6 +2,8 @@
 #include "kernel/surface_properties.h"
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepGProp.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_Plane.hxx>
@@ -35,11 +37,29 @@ GProp_GProps surfaceProperties(const TopoDS_Shape& shape) {
 
 double surfaceArea(const TopoDS_Shape& shape) { return surfaceProperties(shape).Mass(); }
 
-double solidVolume(const TopoDS_Shape& shape) {
+namespace {
+
+bool hasExtrusionFace(const TopoDS_Shape& shape) {
+  for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next())
+    if (BRepAdaptor_Surface(TopoDS::Face(it.Current())).GetType() == GeomAbs_SurfaceOfExtrusion) return true;
+  return false;
+}
+
+}  // namespace
+
+// The integration goes wrong on faces swept from a B-spline curve (a prism of
+// a layer's outline came out 1.2 % small, and changed by 2 % with the
+// precision asked), while it holds on the same faces as B-spline surfaces:
+// so such a shape is measured on a B-spline copy.
+double solidVolume(const TopoDS_Shape& shape, double relativePrecision) {
+  const TopoDS_Shape measured =
+      hasExtrusionFace(shape) ? BRepBuilderAPI_NurbsConvert(shape, /*copy=*/Standard_True).Shape() : shape;
   GProp_GProps properties;
-  BRepGProp::VolumeProperties(shape, properties, kVolumePrecision);
+  BRepGProp::VolumeProperties(measured, properties, relativePrecision);
   return properties.Mass();
 }
+
+double solidVolume(const TopoDS_Shape& shape) { return solidVolume(shape, kVolumePrecision); }
 
 // Half the integral of (r x dr).n along the face's edges (each in its
 // orientation on the face, from vertex to vertex), r taken from a point of

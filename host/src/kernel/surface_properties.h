@@ -15,8 +15,10 @@ GProp_GProps surfaceProperties(const TopoDS_Shape& shape);
 // The total area of the shape's faces.
 double surfaceArea(const TopoDS_Shape& shape);
 
-// The volume enclosed by the shape's solids.
+// The volume enclosed by the shape's solids; also to a given relative
+// precision, looser and faster.
 double solidVolume(const TopoDS_Shape& shape);
+double solidVolume(const TopoDS_Shape& shape, double relativePrecision);
 
 // The signed area of a planar face about its own normal (negative when its
 // outer loop winds the wrong way), by Green's theorem along its edges:
