@@ -7,6 +7,7 @@
 #include <BRepGProp.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_Plane.hxx>
+#include <Standard_Failure.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -50,10 +51,18 @@ bool hasExtrusionFace(const TopoDS_Shape& shape) {
 // The integration goes wrong on faces swept from a B-spline curve (a prism of
 // a layer's outline came out 1.2 % small, and changed by 2 % with the
 // precision asked), while it holds on the same faces as B-spline surfaces:
-// so such a shape is measured on a B-spline copy.
+// so such a shape is measured on a B-spline copy (as it is, should the copy
+// fail).
 double solidVolume(const TopoDS_Shape& shape, double relativePrecision) {
-  const TopoDS_Shape measured =
-      hasExtrusionFace(shape) ? BRepBuilderAPI_NurbsConvert(shape, /*copy=*/Standard_True).Shape() : shape;
+  TopoDS_Shape measured = shape;
+  if (hasExtrusionFace(shape)) {
+    try {
+      BRepBuilderAPI_NurbsConvert copy(shape, /*copy=*/Standard_True);
+      if (copy.IsDone()) measured = copy.Shape();
+    } catch (const Standard_Failure&) {
+      // measured as it is
+    }
+  }
   GProp_GProps properties;
   BRepGProp::VolumeProperties(measured, properties, relativePrecision);
   return properties.Mass();
