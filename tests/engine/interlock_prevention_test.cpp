@@ -8,11 +8,16 @@
 #include <string>
 
 #include "jaw_frame_fixture.h"
+#include "support/refused_call.h"
 
 namespace {
 
 using adsk::core::Ptr;
 using namespace adsk::fusion;
+using test_support::Answer;
+using test_support::kFalse;
+using test_support::kThrows;
+using test_support::kTrue;
 using test_support::LogMark;
 
 class InterlockPrevention : public test_support::JawFrameSketchTest {
@@ -172,7 +177,6 @@ TEST_F(InterlockPrevention, FailuresBeforeAndAfterTheCopy) {
 // once the sides were walked). The refusals that need no fault (no curves,
 // an open outline) are tested above.
 TEST_F(InterlockPrevention, FailureTable) {
-  enum Answer { kTrue, kFalse, kThrows };
   struct Row {
     const char* operation;
     int call;
@@ -197,16 +201,8 @@ TEST_F(InterlockPrevention, FailureTable) {
     polygon(outline, kIShape);
     LogMark mark;
     Ptr<BRepBodies> out;
-    Answer answer;
-    {
-      adsk::testing::FaultScope fault;
-      if (row.call > 0) adsk::testing::failCall(row.operation, row.call);
-      try {
-        answer = run(out) ? kTrue : kFalse;
-      } catch (const std::exception&) {
-        answer = kThrows;
-      }
-    }
+    const Answer answer =
+        test_support::answerWithCallRefused(row.operation, row.call, [&] { return run(out); });
     EXPECT_EQ(answer, row.answer) << what;
     // Lines logged before an early refusal; a late one logs the walks too.
     if (row.loggedLines > 0) EXPECT_EQ(mark.linesSince().size(), row.loggedLines) << what;

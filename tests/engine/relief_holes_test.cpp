@@ -8,12 +8,17 @@
 #include <string>
 
 #include "jaw_frame_fixture.h"
+#include "support/refused_call.h"
 
 namespace {
 
 using adsk::core::Ptr;
 using namespace adsk::fusion;
+using test_support::Answer;
 using test_support::error;
+using test_support::kFalse;
+using test_support::kThrows;
+using test_support::kTrue;
 using test_support::LogMark;
 
 class ReliefHoles : public test_support::JawFrameSketchTest {
@@ -226,7 +231,6 @@ TEST_F(ReliefHoles, SilhouetteWithoutCurvesFailsAfterTheFirstLine) {
 // Circles drawn before a refusal stay in the holes sketch. The refusals
 // that need no fault (no curves, an open outline) have tests of their own.
 TEST_F(ReliefHoles, FailureTable) {
-  enum Answer { kTrue, kFalse, kThrows };
   const test_support::LogLine lastHole = test_support::info("Relief hole (2.000000,1.000000)");
   const test_support::LogLine opening = test_support::info("In process_relief_holes:");
   struct Row {
@@ -255,16 +259,8 @@ TEST_F(ReliefHoles, FailureTable) {
     rectangle(outline, -1, 1, 1, 2);
     LogMark mark;
     Ptr<BRepBodies> out;
-    Answer answer;
-    {
-      adsk::testing::FaultScope fault;
-      if (row.call > 0) adsk::testing::failCall(row.operation, row.call);
-      try {
-        answer = run(out) ? kTrue : kFalse;
-      } catch (const std::exception&) {
-        answer = kThrows;
-      }
-    }
+    const Answer answer =
+        test_support::answerWithCallRefused(row.operation, row.call, [&] { return run(out); });
     EXPECT_EQ(answer, row.answer) << what;
     const std::vector<test_support::LogLine> lines = mark.linesSince();
     ASSERT_FALSE(lines.empty()) << what;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "jaw_frame_fixture.h"
+#include "support/refused_call.h"
 #include "util/interlock_prevention.h"
 #include "util/sketch_curves_utils/curve_chaining.h"
 #include "util/sketch_curves_utils/parametrised_closed_sketch_curve.h"
@@ -164,16 +165,9 @@ TEST_F(ValleyClosing, FailureTable) {
     const util::InterlockClosure closure{*orientation, Minv, M, -3, 0.5, -0.5, 3};
     LogMark mark;
     Ptr<BRepBodies> out;
-    bool threw = false;
-    {
-      adsk::testing::FaultScope fault;
-      if (row.call > 0) adsk::testing::failCall(row.operation, row.call);
-      try {
-        closure.create_interlock_prevention_bodies(outline, target, 1.0, out);
-      } catch (const std::exception&) {
-        threw = true;
-      }
-    }
+    const bool threw = test_support::answerWithCallRefused(row.operation, row.call, [&] {
+                         return closure.create_interlock_prevention_bodies(outline, target, 1.0, out);
+                       }) == test_support::kThrows;
     EXPECT_EQ(threw, row.throws) << what;
     size_t valleyLogLines = 0;
     for (const test_support::LogLine& l : mark.linesSince())
