@@ -1,11 +1,10 @@
 // A component's features, by kind.
-#include <BRep_Builder.hxx>
 #include <TopExp_Explorer.hxx>
-#include <TopoDS_Compound.hxx>
 
 #include "core/faults.h"
 #include "design/design_impl.h"
 #include "features/feature_impl.h"
+#include "kernel/compound.h"
 
 namespace adsk {
 namespace detail {
@@ -32,11 +31,7 @@ core::Ptr<fusion::BRepBodies> FeatureBodies::bodies() const {
 
 TopoDS_Shape bodyShapeOf(const std::vector<TopoDS_Shape>& solids) {
   if (solids.size() == 1) return solids.front();
-  TopoDS_Compound compound;
-  BRep_Builder builder;
-  builder.MakeCompound(compound);
-  for (const TopoDS_Shape& solid : solids) builder.Add(compound, solid);
-  return compound;
+  return kernel::compoundOf(solids);
 }
 
 std::vector<TopoDS_Shape> solidsOf(const TopoDS_Shape& shape) {

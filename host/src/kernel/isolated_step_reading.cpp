@@ -15,14 +15,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <BRep_Builder.hxx>
 #include <BinTools.hxx>
-#include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <chrono>
 #include <csignal>
 #include <sstream>
 #include <thread>
+
+#include "kernel/compound.h"
 
 namespace kernel {
 namespace {
@@ -145,12 +145,8 @@ std::string encodeStepReading(const StepReading& reading) {
   std::string report;
   for (const std::string& note : reading.notes) report += reportLine(kNotePrefix, note);
   if (!reading.refusal.empty()) return report + reportLine(kRefusalPrefix, reading.refusal);
-  TopoDS_Compound compound;
-  BRep_Builder builder;
-  builder.MakeCompound(compound);
-  for (const TopoDS_Shape& solid : reading.solids) builder.Add(compound, solid);
   std::ostringstream binary;
-  BinTools::Write(compound, binary);
+  BinTools::Write(compoundOf(reading.solids), binary);
   return report + kSolidsLine + binary.str();
 }
 

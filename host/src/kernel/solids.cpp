@@ -31,7 +31,6 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
-#include <BRep_Builder.hxx>
 #include <Bnd_Box.hxx>
 #include <Bnd_OBB.hxx>
 #include <GProp_GProps.hxx>
@@ -40,13 +39,13 @@
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
-#include <TopoDS_Compound.hxx>
 #include <algorithm>
 #include <cmath>
 #include <gp_Trsf.hxx>
 #include <initializer_list>
 #include <string>
 
+#include "kernel/compound.h"
 #include "kernel/debug_note.h"
 #include "kernel/surface_properties.h"
 
@@ -241,14 +240,6 @@ std::optional<Parts> checkedParts(const TopoDS_Shape& target, double targetVolum
   return Parts{*rest, *shared, restVolume};
 }
 
-TopoDS_Compound compoundOf(const std::vector<TopoDS_Shape>& shapes) {
-  TopoDS_Compound compound;
-  BRep_Builder builder;
-  builder.MakeCompound(compound);
-  for (const TopoDS_Shape& shape : shapes) builder.Add(compound, shape);
-  return compound;
-}
-
 // A union's operand with what building the union needs of it again.
 struct Operand {
   TopoDS_Shape shape;
@@ -269,7 +260,8 @@ Operand operandOf(const TopoDS_Shape& shape) {
 std::optional<Operand> unionOfTwo(const Operand& a, const Operand& b, double fuzzy) {
   Bnd_Box box = a.box;
   box.Add(b.box);
-  if (a.box.IsOut(b.box)) return Operand{compoundOf({a.shape, b.shape}), a.volume + b.volume, box};
+  if (a.box.IsOut(b.box))
+    return Operand{compoundOf(std::vector<TopoDS_Shape>{a.shape, b.shape}), a.volume + b.volume, box};
   Cells cells({a.shape, b.shape}, {a.volume, b.volume}, fuzzy);
   if (!cells.sound()) return std::nullopt;
   const std::optional<TopoDS_Shape> united = cells.merged({listOf({a.shape}), listOf({b.shape})}, {}, true);
@@ -420,7 +412,7 @@ std::optional<Parts> partsAgainst(const TopoDS_Shape& target, const std::vector<
                                   Wanted wanted) {
   const std::vector<TopoDS_Shape> tools = toolsNear(target, allTools);
   const double targetVolume = volumeOf(target);
-  if (tools.empty()) return Parts{target, compoundOf({}), targetVolume};
+  if (tools.empty()) return Parts{target, compoundOf(std::vector<TopoDS_Shape>{}), targetVolume};
   if (wanted == Wanted::kRest)
     if (auto parts = partsToolByTool(target, targetVolume, tools, wanted)) return parts;
   if (wanted == Wanted::kShared || tools.size() > 1)
